@@ -1,0 +1,30 @@
+# Sources of a subsystem folder: logic in the folder itself, forms in its "dialogs" folder.
+function(fabrivo_sources out_var folder)
+  file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp)
+  set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+include(GoogleTest)
+
+# One test program per folder of tests; every TEST becomes a ctest test.
+# Dialog tests run on the offscreen platform so that no display is needed.
+function(fabrivo_test_program name folder)
+  cmake_parse_arguments(ARG "DIALOGS" "" "LIBS" ${ARGN})
+  file(GLOB test_sources CONFIGURE_DEPENDS ${folder}/*_test.cpp)
+  if(NOT test_sources)
+    return()
+  endif()
+  add_executable(${name} ${test_sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE FABRIVO_TEST_DATA_DIR="${folder}/data")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_DIALOGS)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/Qt_Test_Main.cpp)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+  endif()
+endfunction()

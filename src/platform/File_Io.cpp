@@ -1,0 +1,86 @@
+#include "platform/File_Io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string Join_Path(std::string_view folder, std::string_view name)
+{
+  std::string path(folder);
+  while (!name.empty() && name.front() == Path_Separator) name.remove_prefix(1);
+  if (!path.empty() && path.back() != Path_Separator) path += Path_Separator;
+  path += name;
+  return path;
+}
+
+bool File_Exists(const std::string& path)
+{
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool Directory_Exists(const std::string& path)
+{
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool Create_Directory(const std::string& path)
+{
+  if (Directory_Exists(path)) return true;
+  return mkdir(path.c_str(), 0777) == 0 || Directory_Exists(path);
+}
+
+bool Read_File_Bytes(const std::string& path, std::string& bytes)
+{
+  if (Directory_Exists(path)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  bytes = std::move(content);
+  return true;
+}
+
+namespace {
+
+bool Write_All(int fd, std::string_view bytes)
+{
+  while (!bytes.empty()) {
+    ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Write_File_Atomic(const std::string& path, std::string_view bytes)
+{
+  std::string temp_path = path + ".tmp-XXXXXX";
+  int fd = mkstemp(temp_path.data());
+  if (fd < 0) return false;
+  bool ok = Write_All(fd, bytes) && fsync(fd) == 0;
+  ok = (close(fd) == 0) && ok;
+  if (ok) ok = chmod(temp_path.c_str(), 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }()) == 0;
+  if (ok) ok = std::rename(temp_path.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(temp_path.c_str());
+  return ok;
+}
+
+std::string Program_Directory()
+{
+  std::error_code error;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::filesystem::current_path().string();
+  return exe.parent_path().string();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Files and paths on this host.
+#include <string>
+#include <string_view>
+
+// The host's path separator and executable suffix (a program named "X.exe" is started as "X" + suffix).
+inline constexpr char Path_Separator = '/';
+inline constexpr std::string_view Exe_Suffix = "";
+
+// Joins two path parts with exactly one separator between them.
+std::string Join_Path(std::string_view folder, std::string_view name);
+
+bool File_Exists(const std::string& path);
+bool Directory_Exists(const std::string& path);
+// Creates the folder (not its parents); true when it exists afterwards.
+bool Create_Directory(const std::string& path);
+
+bool Read_File_Bytes(const std::string& path, std::string& bytes);
+
+// Writes the whole file through a temporary file beside it, flushed to disk and then renamed over the
+// old file, so that a failed save never leaves half a file. False when any step fails; the old file
+// is then untouched and the temporary file is removed.
+bool Write_File_Atomic(const std::string& path, std::string_view bytes);
+
+// The folder of the running program, without a trailing separator.
+std::string Program_Directory();

@@ -1,0 +1,143 @@
+#include "platform/Text_Decoding.h"
+
+#include "platform/File_Io.h"
+
+#include <cstdint>
+
+namespace {
+
+void Append_Utf8(std::string& out, uint32_t code_point)
+{
+  if (code_point < 0x80) {
+    out += static_cast<char>(code_point);
+  } else if (code_point < 0x800) {
+    out += static_cast<char>(0xC0 | (code_point >> 6));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else if (code_point < 0x10000) {
+    out += static_cast<char>(0xE0 | (code_point >> 12));
+    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code_point >> 18));
+    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  }
+}
+
+std::string Utf16_To_Utf8(std::string_view bytes, bool big_endian)
+{
+  std::string out;
+  out.reserve(bytes.size());
+  auto unit_at = [&](size_t i) {
+    auto b0 = static_cast<uint8_t>(bytes[i]);
+    auto b1 = static_cast<uint8_t>(bytes[i + 1]);
+    return big_endian ? uint32_t(b0 << 8 | b1) : uint32_t(b1 << 8 | b0);
+  };
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    uint32_t unit = unit_at(i);
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
+      uint32_t low = unit_at(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        Append_Utf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    Append_Utf8(out, (unit >= 0xD800 && unit <= 0xDFFF) ? 0xFFFD : unit);
+  }
+  return out;
+}
+
+// Windows-1252 code points of the bytes 0x80 to 0x9F; the five unassigned bytes map to themselves.
+constexpr uint16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool Starts_With(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+bool Is_Valid_Utf8(std::string_view bytes)
+{
+  size_t i = 0;
+  while (i < bytes.size()) {
+    auto c = static_cast<uint8_t>(bytes[i]);
+    size_t extra = 0;
+    uint32_t code_point = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+      code_point = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      code_point = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      code_point = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + extra >= bytes.size()) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      auto next = static_cast<uint8_t>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code_point = (code_point << 6) | (next & 0x3F);
+    }
+    if ((extra == 2 && (code_point < 0x800 || (code_point >= 0xD800 && code_point <= 0xDFFF))) ||
+        (extra == 3 && (code_point < 0x10000 || code_point > 0x10FFFF)))
+      return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+std::string Windows1252_To_Utf8(std::string_view bytes)
+{
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char ch : bytes) {
+    auto c = static_cast<uint8_t>(ch);
+    if (c < 0x80)
+      out += ch;
+    else if (c < 0xA0)
+      Append_Utf8(out, kCp1252High[c - 0x80]);
+    else
+      Append_Utf8(out, c);
+  }
+  return out;
+}
+
+std::string Decode_Text(std::string_view bytes)
+{
+  if (Starts_With(bytes, "\xEF\xBB\xBF")) return std::string(bytes.substr(3));
+  if (Starts_With(bytes, "\xFF\xFE")) return Utf16_To_Utf8(bytes.substr(2), false);
+  if (Starts_With(bytes, "\xFE\xFF")) return Utf16_To_Utf8(bytes.substr(2), true);
+  if (Is_Valid_Utf8(bytes)) return std::string(bytes);
+  return Windows1252_To_Utf8(bytes);
+}
+
+bool Read_Text_File(const std::string& path, std::string& text)
+{
+  std::string bytes;
+  if (!Read_File_Bytes(path, bytes)) return false;
+  text = Decode_Text(bytes);
+  return true;
+}
+
+std::vector<std::string> Split_Lines(std::string_view text)
+{
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}

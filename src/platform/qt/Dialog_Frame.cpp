@@ -1,0 +1,52 @@
+#include "platform/qt/Dialog_Frame.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* Make_Title_Label(QWidget* parent, const char* name, int top, int pixel_size, bool bold, const char* colour)
+{
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->move(16, top);
+  QFont font = label->font();
+  font.setPixelSize(pixel_size);
+  font.setBold(bold);
+  label->setFont(font);
+  label->setStyleSheet(QString("color: %1").arg(colour));
+  return label;
+}
+
+}  // namespace
+
+Dialog_Frame::Dialog_Frame(const char* form_name, QWidget* parent) : QDialog(parent)
+{
+  setObjectName(form_name);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+  P_Title = new QFrame(this);
+  P_Title->setObjectName("P_Title");
+  P_Title->setStyleSheet("QFrame#P_Title { background: white; }");
+  L_SW_Code = Make_Title_Label(P_Title, "L_SW_Code", 8, 32, false, "gray");
+  L_SW_Desc = Make_Title_Label(P_Title, "L_SW_Desc", 42, 13, true, "dimgray");
+  P_Button = new QFrame(this);
+  P_Button->setObjectName("P_Button");
+  P_Button->setFrameShape(QFrame::StyledPanel);
+}
+
+void Dialog_Frame::Set_Client_Size(int width, int height)
+{
+  setFixedSize(width, height);
+  P_Title->setGeometry(0, 0, width, Title_Height);
+  L_SW_Code->resize(width - 32, 34);
+  L_SW_Desc->resize(width - 32, 20);
+  P_Button->setGeometry(0, height - Button_Panel_Height, width, Button_Panel_Height);
+}
+
+QPushButton* Dialog_Frame::Add_Panel_Button(const char* name, int left, int width, int height)
+{
+  auto* button = Place<QPushButton>(P_Button, name, left, (Button_Panel_Height - height) / 2, width, height);
+  return button;
+}

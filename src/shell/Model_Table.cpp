@@ -1,0 +1,41 @@
+#include "shell/Model_Table.h"
+
+#ifndef FABRIVO_MODEL_TYPE
+#define FABRIVO_MODEL_TYPE 13
+#endif
+
+int Model_Type = FABRIVO_MODEL_TYPE;
+
+namespace {
+
+using C = Compiler_Kind;
+using U = Update_Dialog_Kind;
+
+constexpr std::array<Model_Row, Model_Count> kModels = {{
+    {94115, "Veltrano - Configurator SW94115 -  PROFIBUS Master /  Modbus Slave", "PROFIBUS Master / Modbus Slave - Converter", "1.500", 402, true, C::Bank, U::TCP},
+    {94114, "Veltrano - Configurator SW94114 -  PROFIBUS Master /  Modbus TCP Slave", "PROFIBUS Master / Modbus TCP Slave - Converter", "1.203", 402, true, C::Bank, U::TCP},
+    {94111, "Veltrano - Configurator SW94111 -  PROFIBUS Master /  Ethernet", "PROFIBUS Master / Ethernet - Converter", "1.514", 402, true, C::Bank, U::TCP},
+    {94112, "Veltrano - Configurator SW94112 -  PROFIBUS Slave /  Ethernet", "PROFIBUS Slave / Ethernet - Converter", "1.215", 402, true, C::Bank, U::TCP},
+    {94117, "Veltrano - Configurator SW94117 -  EtherNet/IP /  PROFIBUS Master", "EtherNet/IP / PROFIBUS Master - Converter", "1.005", 446, true, C::Bank, U::TCP},
+    {94109, "Veltrano - Configurator SW94109 -  DeviceNet Slave /  PROFIBUS Master", "DeviceNet Slave / PROFIBUS Master - Converter", "1.100", 446, true, C::Bank, U::TCP},
+    {94118, "Veltrano - Configurator SW94118 -  PROFINET /  PROFIBUS Master", "PROFINET / PROFIBUS Master - Converter", "1.004", 446, true, C::Bank, U::TCP},
+    {94119, "Veltrano - Configurator SW94119 -  BACnet /  PROFIBUS Master", "BACnet / PROFIBUS Master - Converter", "1.103", 490, true, C::Bank, U::TCP},
+    {94110, "Veltrano - Configurator SW94110 -  CANopen /  PROFIBUS Master", "CANopen / PROFIBUS Master - Converter", "1.005", 402, true, C::Bank, U::TCP},
+    {94120, "Veltrano - Configurator SW94120 -  BACnet Master /  PROFIBUS Master", "BACnet Master / PROFIBUS Master - Converter", "1.000", 446, true, C::Bank, U::TCP},
+    {94106, "Veltrano - Configurator SW94106 -  PROFIBUS Master /  DeviceNet Slave", "PROFIBUS Master /  DeviceNet Slave - Converter", "1.000", 446, false, C::Bank, U::CAN},
+    {94113, "Veltrano - Configurator SW94113 -  PROFIBUS Master /  CAN", "PROFIBUS Master /  CAN - Converter", "2.001", 402, false, C::Bank_CAN, U::TCP},
+    {94103, "Veltrano - Configurator SW94103 -  PROFIBUS Master /  CAN", "PROFIBUS Master /  CAN - Converter", "1.000", 402, false, C::Bank_CAN, U::CAN},
+    {94104, "Veltrano - Configurator SW94104 -  CANopen /  PROFIBUS Master", "CANopen / PROFIBUS Master - Converter", "1.000", 402, false, C::Bank, U::USB},
+}};
+
+}  // namespace
+
+const Model_Row& Model_Info(int model_type)
+{
+  if (model_type < 0 || model_type >= Model_Count) model_type = 13;
+  return kModels[static_cast<size_t>(model_type)];
+}
+
+std::string Software_Code(int model_type) { return "SW" + std::to_string(Model_Info(model_type).model_number); }
+
+std::string Hardware_Code(int model_type) { return "HD" + std::to_string(Model_Info(model_type).model_number); }
