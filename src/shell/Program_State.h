@@ -18,6 +18,19 @@ extern std::string Dir_Setting;
 extern std::string Name_Project;
 extern std::string Path_Project;
 
+// Project file paths, derived from Path_Project by set_files; the three CANopen files exist for
+// models 8 and 13 only and stay empty for the others.
+extern std::string File_Pargen;
+extern std::string File_Net_Profi;
+extern std::string File_Profi_Opt;
+extern std::string File_DefOffset;
+extern std::string File_BACnet_SetAccess;
+extern std::string File_PDO_Access;
+extern std::string File_SDO_Client_Access;
+extern std::string File_SDO_Server_Access;
+
+void set_files();
+
 // Sets SW_Title, SW_Code and SW_Desc from the model table row of Model_Type.
 void Set_Model_Texts();
 
