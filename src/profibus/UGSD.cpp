@@ -44,6 +44,40 @@ bool Fits(std::span<const uint8_t> area, int32_t start, int32_t size)
   return start >= 0 && static_cast<int64_t>(start) + size <= static_cast<int64_t>(area.size());
 }
 
+// True when the parameter lies within a parameter area and, for a bit field, its bit numbers lie
+// within one byte.
+bool Is_Placeable(const TExt_User_Prm_Data_Ref& ref, const TExtUserPrmData& def)
+{
+  uint8_t mask = 0;
+  const int32_t type = def.Data_Type_Value;
+  if ((type == Prm_Type::Bit || type == Prm_Type::BitArea) && !Bit_Field_Mask(def, mask)) return false;
+  return ref.Byte_Start >= 0 && static_cast<int64_t>(ref.Byte_Start) + Prm_Value_Size(type) <= Prm_Area_Size;
+}
+
+// Finds definitions by number for the default steps (the first definition of a number wins, as in
+// Get_ExtUserPrmData) without walking the whole list for every reference.
+class Definition_Index {
+public:
+  explicit Definition_Index(const std::vector<TExtUserPrmData>& defs) : defs_(defs)
+  {
+    order_.resize(defs.size());
+    for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](size_t a, size_t b) { return defs[a].Reference_Number < defs[b].Reference_Number; });
+  }
+
+  const TExtUserPrmData* Find(int32_t number) const
+  {
+    auto it = std::lower_bound(order_.begin(), order_.end(), number,
+                               [&](size_t i, int32_t n) { return defs_[i].Reference_Number < n; });
+    return it != order_.end() && defs_[*it].Reference_Number == number ? &defs_[*it] : nullptr;
+  }
+
+private:
+  const std::vector<TExtUserPrmData>& defs_;
+  std::vector<size_t> order_;
+};
+
 }  // namespace
 
 Identifier_Byte_Counts Count_Identifier_Bytes(std::span<const uint8_t> config)
@@ -239,25 +273,24 @@ std::span<const uint8_t> TGSD_File::User_Prm_Modify_In_Use() const
 
 void TGSD_File::Get_Default_User_Prm_From_ExtUserPrmData()
 {
+  const Definition_Index index(ExtUserPrmData_List);
   for (const TExt_User_Prm_Data_Ref& ref : List_TExt_User_Prm_Data_Ref) {
-    const TExtUserPrmData* def = Get_ExtUserPrmData(ref.Ref_Prm_Data);
-    if (!def) continue;
-    const int32_t size = Prm_Value_Size(def->Data_Type_Value);
-    if (!Fits(Arr_Ext_Prm_Data_Const, ref.Byte_Start, size)) continue;
-    const int64_t value = def->Default_Value;
+    const TExtUserPrmData* def = index.Find(ref.Ref_Prm_Data);
+    if (!def || !Is_Placeable(ref, *def)) continue;
     const int32_t type = def->Data_Type_Value;
+    const int64_t value = def->Default_Value;
+    uint8_t& byte = Arr_Ext_Prm_Data_Const[static_cast<size_t>(ref.Byte_Start)];
     uint8_t mask = 0;
-    if (type == Prm_Type::Bit) {
-      if (value == 1 && Bit_Field_Mask(*def, mask)) Arr_Ext_Prm_Data_Const[static_cast<size_t>(ref.Byte_Start)] |= static_cast<uint8_t>(1u << def->StartBit);
-    } else if (type == Prm_Type::BitArea) {
-      // Only the area's own bits: a default wider than its area must not reach the neighbours' bits.
-      if (value != 0 && Bit_Field_Mask(*def, mask))
-        Arr_Ext_Prm_Data_Const[static_cast<size_t>(ref.Byte_Start)] |=
-            static_cast<uint8_t>(((static_cast<uint64_t>(value) & 0xFF) << def->StartBit) & (mask << def->StartBit));
+    if (type == Prm_Type::Bit || type == Prm_Type::BitArea) {
+      // Bits are only set here (step E writes them whole); a default wider than its area must not
+      // reach the neighbours' bits.
+      Bit_Field_Mask(*def, mask);
+      const bool set = type == Prm_Type::Bit ? value == 1 : value != 0;
+      if (set) byte |= static_cast<uint8_t>(((static_cast<uint64_t>(value) & mask) << def->StartBit));
     } else {
       Write_Prm_Value(Arr_Ext_Prm_Data_Const, ref, *def, value);
     }
-    Len_Ext_Prm_Data_Const = std::max(Len_Ext_Prm_Data_Const, ref.Byte_Start + size);
+    Len_Ext_Prm_Data_Const = std::max(Len_Ext_Prm_Data_Const, ref.Byte_Start + Prm_Value_Size(type));
   }
 }
 
@@ -269,10 +302,17 @@ void TGSD_File::Cut_To_Max_User_Prm_Data_Len()
 
 void TGSD_File::Apply_Module_Prm_Defaults()
 {
-  for (TModule& module : Modules_List)
+  const Definition_Index index(ExtUserPrmData_List);
+  for (TModule& module : Modules_List) {
+    // A reference to a definition that does not exist stays; one that cannot be placed is dropped.
+    std::erase_if(module.List_TExt_User_Prm_Data_Ref, [&index](const TExt_User_Prm_Data_Ref& ref) {
+      const TExtUserPrmData* def = index.Find(ref.Ref_Prm_Data);
+      return def && !Is_Placeable(ref, *def);
+    });
     for (const TExt_User_Prm_Data_Ref& ref : module.List_TExt_User_Prm_Data_Ref)
-      if (const TExtUserPrmData* def = Get_ExtUserPrmData(ref.Ref_Prm_Data))
+      if (const TExtUserPrmData* def = index.Find(ref.Ref_Prm_Data))
         Write_Prm_Value(module.Ext_User_Prm_Data_Const, ref, *def, def->Default_Value);
+  }
 }
 
 void TGSD_File::Init_Module_Prm_Modify()
@@ -285,10 +325,13 @@ void TGSD_File::Init_Module_Prm_Modify()
 
 void TGSD_File::Apply_User_Prm_Defaults()
 {
-  std::erase_if(List_TExt_User_Prm_Data_Ref,
-                [this](const TExt_User_Prm_Data_Ref& ref) { return Get_ExtUserPrmData(ref.Ref_Prm_Data) == nullptr; });
+  const Definition_Index index(ExtUserPrmData_List);
+  std::erase_if(List_TExt_User_Prm_Data_Ref, [&index](const TExt_User_Prm_Data_Ref& ref) {
+    const TExtUserPrmData* def = index.Find(ref.Ref_Prm_Data);
+    return def == nullptr || !Is_Placeable(ref, *def);
+  });
   for (const TExt_User_Prm_Data_Ref& ref : List_TExt_User_Prm_Data_Ref) {
-    const TExtUserPrmData* def = Get_ExtUserPrmData(ref.Ref_Prm_Data);
+    const TExtUserPrmData* def = index.Find(ref.Ref_Prm_Data);
     Write_Prm_Value(Arr_Ext_Prm_Data_Const, ref, *def, def->Default_Value);
   }
 }

@@ -173,6 +173,7 @@ private:
 struct Global_Pass {
   TGSD_File& gsd;
   bool in_module = false;
+  size_t module_lines = 0;  // lines that begin with "MODULE": room to reserve for the module list
 };
 
 using Global_Handler = void (*)(Global_Pass&, std::string_view line);
@@ -449,7 +450,11 @@ void TGSD_File::Decode_Global_Keywords()
                                          std::span<const uint8_t>(g.app_Decode_Bytes).first(static_cast<size_t>(count)));
          g.Len_Ext_Prm_Data_Const = std::max(g.Len_Ext_Prm_Data_Const, end);
        }},
-      {"MODULE", [](Global_Pass& p, std::string_view) { p.in_module = true; }},
+      {"MODULE",
+       [](Global_Pass& p, std::string_view) {
+         p.in_module = true;
+         ++p.module_lines;
+       }},
       {"ENDMODULE", [](Global_Pass& p, std::string_view) { p.in_module = false; }},
   };
 
@@ -490,6 +495,7 @@ void TGSD_File::Decode_Global_Keywords()
     if (!matched && !pass.in_module && Starts_With_Keyword(line, "EXT_USER_PRM_DATA_REF"))
       List_TExt_User_Prm_Data_Ref.push_back(Parse_Reference(line));
   }
+  Modules_List.reserve(Modules_List.size() + pass.module_lines);
 }
 
 void TGSD_File::Decode_Modules()
