@@ -4,6 +4,19 @@ function(fabrivo_sources out_var folder)
   set(${out_var} ${found} PARENT_SCOPE)
 endfunction()
 
+# A static library of the given sources; while a subsystem has none yet, an interface library that
+# carries only its dependencies.
+function(fabrivo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+  endif()
+endfunction()
+
 include(GoogleTest)
 
 # One test program per folder of tests; every TEST becomes a ctest test.
