@@ -1089,7 +1089,7 @@ const char* const Built_In_Texts[1300] = {
     /* 1085 */ " ",
     /* 1086 */ " ",
     /* 1087 */ " ",
-    /* 1088 */ " ",
+    /* 1088 */ "The program could not be started: ",
     /* 1089 */ " ",
     /* 1090 */ " ",
     /* 1091 */ " ",
