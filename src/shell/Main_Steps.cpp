@@ -7,22 +7,16 @@
 
 Step_Layout Main_Steps(int model_type)
 {
-  using B = Step_Button;
-  const bool ping = Model_Info(model_type).ping_shown;
-  switch (model_type) {
-    case 4:
-    case 5:
-    case 10:
-      return {{{B::Define_Offset, 4}, {B::Update_Device, 5}}, 5, ping, 304, 446};
-    case 6:
-      return {{{B::PROFINET_XML, 4}, {B::Update_Device, 5}}, 5, ping, 304, 446};
-    case 7:
-      return {{{B::BACnet_Access, 4}, {B::BACnet_Object_Map, 5}, {B::Update_Device, 6}}, 6, ping, 348, 490};
-    case 9:
-      return {{{B::Set_BACnet_Access, 4}, {B::Update_Device, 5}}, 5, ping, 304, 446};
-    default:
-      return {{{B::Update_Device, 4}}, 4, ping, 255, 402};
+  const Model_Row& row = Model_Info(model_type);
+  Step_Layout layout{{}, 3, row.ping_shown, 0, row.client_height};
+  for (int i = 0; i < 3; ++i) {
+    if (row.steps[i] == Step_Button::None) continue;
+    layout.steps.push_back({row.steps[i], 4 + i});
+    layout.step_count = 4 + i;
   }
+  // The web label stands level with the label of the last step.
+  layout.web_label_top = layout.step_count == 4 ? 255 : Step_Row_Top(layout.step_count) + 16;
+  return layout;
 }
 
 std::string Home_Page_Link(const std::string& sw_code)

@@ -1,9 +1,9 @@
 #pragma once
 // What the main window offers for a model: the step buttons after step 3, the web label and the links.
+#include "shell/Model_Table.h"
+
 #include <string>
 #include <vector>
-
-enum class Step_Button { Define_Offset, PROFINET_XML, BACnet_Access, BACnet_Object_Map, Set_BACnet_Access, Update_Device };
 
 struct Step_Place {
   Step_Button button;

@@ -156,7 +156,8 @@ QPushButton* TFFabrivoneFirmWare::Step_Button_Widget(Step_Button button) const
     case Step_Button::BACnet_Access: return Btn_BACnet_Access;
     case Step_Button::BACnet_Object_Map: return Btn_BACnet_Object_Map;
     case Step_Button::Set_BACnet_Access: return Btn_Set_BACnet_Access;
-    case Step_Button::Update_Device: return LbButton2;
+    case Step_Button::Update_Device:
+    case Step_Button::None: return LbButton2;
   }
   return LbButton2;
 }
