@@ -1094,7 +1094,7 @@ const char* const Built_In_Texts[1300] = {
     /* 1090 */ " ",
     /* 1091 */ " ",
     /* 1092 */ " ",
-    /* 1093 */ " ",
+    /* 1093 */ "The folder \"bin\" of the new configuration cannot be created",
     /* 1094 */ " ",
     /* 1095 */ " ",
     /* 1096 */ " ",
