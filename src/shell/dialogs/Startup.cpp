@@ -19,7 +19,7 @@ void Start_Main_Window(TFFabrivoneFirmWare& window, const std::string& exe_dir)
 {
   Set_Program_Folders(exe_dir);
   Create_Program_Folders();
-  Load_Default_Language();
+  Load_Language();
   Restore_Last_Project("");
   window.Set_Lang();
 }
