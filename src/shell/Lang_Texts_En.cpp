@@ -1090,7 +1090,7 @@ const char* const Built_In_Texts[1300] = {
     /* 1086 */ " ",
     /* 1087 */ " ",
     /* 1088 */ " ",
-    /* 1089 */ " ",
+    /* 1089 */ "The program settings could not be saved in the file ",
     /* 1090 */ " ",
     /* 1091 */ " ",
     /* 1092 */ " ",
