@@ -86,6 +86,10 @@ TEST_F(Setting_File, IniFileIsReadWhenNoXmlFileExists)
 {
   Write("Fabrivo_Tervala-s.ini", "[LastProj]\r\nProjectName = \"/Old Plant\"\r\n[Settings]\r\nip_address=172.16.0.9\r\n");
   EXPECT_EQ(Read_Setting_File(folder, 0), (Program_Settings{"/Old Plant", "172.16.0.9", "English", false, false}));
+  // Older INI files were written in the Windows code page.
+  Write("Fabrivo_Tervalet.ini", "[lastproj]\r\nprojectname=/Citt\xE0\r\n");
+  EXPECT_EQ(Read_Setting_File(folder, 13).name_project, "/Citt\u00E0");
+  std::filesystem::remove(Join_Path(folder, "Fabrivo_Tervalet.ini"));
   // Another model's file name is not looked at.
   EXPECT_EQ(Read_Setting_File(folder, 13), Program_Settings{});
 }
