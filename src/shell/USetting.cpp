@@ -134,15 +134,6 @@ bool Save_Setting()
 
 bool Update_Timer_Wanted() { return Enable_Internet && Enable_Update; }
 
-std::string Maker_Web_Url() { return "https://" + std::string(Maker_Web_Host); }
-
-std::string Home_Page_Link(int model_type) { return Maker_Web_Url() + "/HOME/default.asp?frompg=" + Software_Code(model_type); }
-
-std::string Download_Page_Link(int model_type)
-{
-  return Maker_Web_Url() + "/Home/download/download.asp#" + Hardware_Code(model_type);
-}
-
 std::string Version_Query_Path(int model_type) { return "/home/download/GetversionSW.asp?nomesw=" + Software_Code(model_type); }
 
 int Conv_Version(std::string_view text)

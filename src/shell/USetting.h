@@ -46,13 +46,6 @@ bool Save_Setting();
 // The periodic update check runs only when both internet flags are set.
 bool Update_Timer_Wanted();
 
-// The maker's web pages.
-inline constexpr std::string_view Maker_Web_Host = "www.veltrano.com";
-std::string Maker_Web_Url();
-// "/HOME/default.asp?frompg=" with the software code.
-std::string Home_Page_Link(int model_type);
-// "/Home/download/download.asp" with the fragment "#HD" and the model number.
-std::string Download_Page_Link(int model_type);
 // Path and query of the version question: "/home/download/GetversionSW.asp?nomesw=" and the code.
 std::string Version_Query_Path(int model_type);
 

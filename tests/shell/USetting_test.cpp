@@ -172,10 +172,8 @@ TEST(Is_Newer_Version, ComparesTheAnswerWithTheCurrentVersion)
   for (const Case& c : cases) EXPECT_EQ(Is_Newer_Version(c.current, c.answer), c.newer) << c.current << " vs \"" << c.answer << '"';
 }
 
-TEST(Maker_Links, CarryTheModelsCodes)
+TEST(Version_Query_Path, CarriesTheSoftwareCode)
 {
-  EXPECT_EQ(Home_Page_Link(13), "https://www.veltrano.com/HOME/default.asp?frompg=SW94104");
-  EXPECT_EQ(Download_Page_Link(0), "https://www.veltrano.com/Home/download/download.asp#HD94115");
   EXPECT_EQ(Version_Query_Path(7), "/home/download/GetversionSW.asp?nomesw=SW94119");
 }
 

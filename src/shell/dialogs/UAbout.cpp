@@ -2,8 +2,8 @@
 
 #include "platform/qt/Desktop_Link.h"
 #include "platform/qt/Dialog_Frame.h"
+#include "shell/Main_Steps.h"
 #include "shell/Model_Table.h"
-#include "shell/USetting.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -126,7 +126,7 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent), Link_Opener(Open_Link)
   L_Doc_Code = Make_Label(this, "L_Doc_Code", 240, 93);
   for (QLabel* value : {L_Desc, L_Code, L_Version, L_Doc_Code}) value->setTextFormat(Qt::PlainText);
 
-  Label4 = Make_Link_Label(this, "Label4", 332, 139, Maker_Web_Host.data());
+  Label4 = Make_Link_Label(this, "Label4", 332, 139, Maker_Web_Label);
   Label4->installEventFilter(new Click_Filter(Label4, [this] { Label4Click(); }));
   Label5 = Make_Link_Label(this, "Label5", 128, 115, "info@veltrano.com");
   Label5->installEventFilter(new Click_Filter(Label5, [this] { Label5Click(); }));
@@ -154,6 +154,6 @@ void TFAbout::showEvent(QShowEvent* event)
   QDialog::showEvent(event);
 }
 
-void TFAbout::Label4Click() { Link_Opener(Home_Page_Link(About_Model(Model_Type))); }
+void TFAbout::Label4Click() { Link_Opener(Home_Page_Link(About_Info(Model_Type).software_code)); }
 
 void TFAbout::Label5Click() { Link_Opener(Maker_Mail_Link); }

@@ -2,6 +2,7 @@
 
 #include "platform/Message_Box.h"
 #include "platform/qt/Desktop_Link.h"
+#include "shell/Main_Steps.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/ULanguage.h"

@@ -1,6 +1,7 @@
 #include "shell/dialogs/Version_Check.h"
 
 #include "platform/Text_Decoding.h"
+#include "shell/Main_Steps.h"
 #include "shell/USetting.h"
 
 #include <QEventLoop>
@@ -33,7 +34,7 @@ bool Succeeded(const QNetworkReply& reply)
 
 }  // namespace
 
-Version_Server Maker_Version_Server() { return {Maker_Web_Url(), 10000}; }
+Version_Server Maker_Version_Server() { return {Maker_Web_Host, 10000}; }
 
 std::string Query_Version_Answer(const Version_Server& server, int model_type)
 {
