@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -139,9 +140,16 @@ TEST_F(Settings_Dialog, ASilentServerOrNoServerGivesNoNewerVersionWithinTheTimeo
   Local_Version_Server silent(Silent);
   QElapsedTimer clock;
   clock.start();
+  // A check that comes up while one is waiting (the periodic timer) gets no answer at once.
+  Local_Version_Server answering(Local_Version_Server::Answer("200 OK", "VER. 1.600"));
+  std::string nested_answer = "not asked";
+  QTimer::singleShot(50, [&] { nested_answer = Query_Version_Answer(answering.Address(), 0); });
   EXPECT_EQ(Query_Version_Answer(silent.Address(300), 0), "");
   EXPECT_LT(clock.elapsed(), 3000);
   EXPECT_EQ(silent.request_lines.size(), 1u);
+  EXPECT_EQ(nested_answer, "");
+  EXPECT_TRUE(answering.request_lines.empty());
+  EXPECT_EQ(Query_Version_Answer(answering.Address(), 0), "VER. 1.600");
 
   quint16 free_port = 0;
   {
