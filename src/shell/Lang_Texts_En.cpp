@@ -1090,7 +1090,7 @@ const char* const Built_In_Texts[1300] = {
     /* 1086 */ "Read with Input Register / Status Function",
     /* 1087 */ "Read with Input Register / Status Function",
     /* 1088 */ "The program could not be started: ",
-    /* 1089 */ " ",
+    /* 1089 */ "The program settings could not be saved in the file ",
     /* 1090 */ " ",
     /* 1091 */ " ",
     /* 1092 */ " ",
