@@ -243,4 +243,8 @@ private:
   void Decode_ExtUserPrmData();
   // Decodes a comma-separated byte list into app_Decode_Bytes; gives the count.
   int32_t Decode_Byte_List(std::string_view text);
+  // The first `count` bytes of app_Decode_Bytes.
+  std::span<const uint8_t> Decoded_Bytes(int32_t count) const;
+  // Writes a user parameter byte list from `start` on and grows Len_Ext_Prm_Data_Const.
+  void Place_User_Prm_Bytes(int32_t start, std::string_view byte_list);
 };

@@ -384,6 +384,11 @@ Gsd_Lines::Gsd_Lines(std::string text) : text_(std::move(text))
 
 std::string TGSD_File::Get_String_GSD(std::string_view line) { return std::string(Cut_Comment(Trim_View(line))); }
 
+std::span<const uint8_t> TGSD_File::Decoded_Bytes(int32_t count) const
+{
+  return std::span<const uint8_t>(app_Decode_Bytes).first(static_cast<size_t>(count));
+}
+
 int32_t TGSD_File::Decode_Byte_List(std::string_view text)
 {
   int32_t count = 0;
@@ -431,6 +436,14 @@ void TGSD_File::Decode_Bytes(std::string_view bytes)
   Init_User_Prm_Modify();
 }
 
+void TGSD_File::Place_User_Prm_Bytes(int32_t start, std::string_view byte_list)
+{
+  const int32_t count = Decode_Byte_List(byte_list);
+  Start_Ext_Prm_Data_Const = start;
+  const int32_t end = Place_Bytes(Arr_Ext_Prm_Data_Const, start, Decoded_Bytes(count));
+  Len_Ext_Prm_Data_Const = std::max(Len_Ext_Prm_Data_Const, end);
+}
+
 void TGSD_File::Decode_Global_Keywords()
 {
   static constexpr Global_Keyword kKeywords[] = {
@@ -455,22 +468,12 @@ void TGSD_File::Decode_Global_Keywords()
        [](Global_Pass& p, std::string_view l) {
          if (p.in_module) return;
          Const_Line parsed = Parse_Const_Line(l);
-         TGSD_File& g = p.gsd;
-         const int32_t count = g.Decode_Byte_List(parsed.bytes);
-         g.Start_Ext_Prm_Data_Const = parsed.start;
-         const int32_t end = Place_Bytes(g.Arr_Ext_Prm_Data_Const, parsed.start,
-                                         std::span<const uint8_t>(g.app_Decode_Bytes).first(static_cast<size_t>(count)));
-         g.Len_Ext_Prm_Data_Const = std::max(g.Len_Ext_Prm_Data_Const, end);
+         p.gsd.Place_User_Prm_Bytes(parsed.start, parsed.bytes);
        }},
       {"USER_PRM_DATA",
        [](Global_Pass& p, std::string_view l) {
          if (p.in_module || Starts_With_Keyword(l, "USER_PRM_DATA_LEN")) return;
-         TGSD_File& g = p.gsd;
-         const int32_t count = g.Decode_Byte_List(Value_Of(l));
-         g.Start_Ext_Prm_Data_Const = 0;
-         const int32_t end = Place_Bytes(g.Arr_Ext_Prm_Data_Const, 0,
-                                         std::span<const uint8_t>(g.app_Decode_Bytes).first(static_cast<size_t>(count)));
-         g.Len_Ext_Prm_Data_Const = std::max(g.Len_Ext_Prm_Data_Const, end);
+         p.gsd.Place_User_Prm_Bytes(0, Value_Of(l));
        }},
       {"MODULE",
        [](Global_Pass& p, std::string_view) {
@@ -541,9 +544,9 @@ void TGSD_File::Decode_Modules()
       } else {
         identifiers = After(line, '=');
       }
-      const int32_t count = std::min(Decode_Byte_List(identifiers), Config_Size);
-      std::copy_n(app_Decode_Bytes.begin(), count, module->Config.begin());
-      module->Len_Config = count;
+      std::span<const uint8_t> config = Decoded_Bytes(std::min(Decode_Byte_List(identifiers), Config_Size));
+      std::copy(config.begin(), config.end(), module->Config.begin());
+      module->Len_Config = static_cast<int32_t>(config.size());
       module->Module_Reference = number++;
       continue;
     }
@@ -551,9 +554,7 @@ void TGSD_File::Decode_Modules()
       module->Ext_Module_Prm_Data_Len = std::clamp(Number_Or(Value_Of(line), 0), int32_t{0}, Prm_Area_Size);
     } else if (Starts_With_Keyword(line, "EXT_USER_PRM_DATA_CONST")) {
       Const_Line parsed = Parse_Const_Line(line);
-      const int32_t count = Decode_Byte_List(parsed.bytes);
-      Place_Bytes(module->Ext_User_Prm_Data_Const, parsed.start,
-                  std::span<const uint8_t>(app_Decode_Bytes).first(static_cast<size_t>(count)));
+      Place_Bytes(module->Ext_User_Prm_Data_Const, parsed.start, Decoded_Bytes(Decode_Byte_List(parsed.bytes)));
     } else if (Starts_With_Keyword(line, "EXT_USER_PRM_DATA_REF")) {
       module->List_TExt_User_Prm_Data_Ref.push_back(Parse_Reference(line));
     } else if (Starts_With_Keyword(line, "ENDMODULE")) {
