@@ -507,6 +507,13 @@ TEST(Device, ConvertsSelectedModulesForTheRecord)
   EXPECT_EQ(stored.Desc_Mod, "from the file");
   EXPECT_EQ(stored.Len_Conf_Mod, 1);
   EXPECT_EQ(stored.Data_Conf_Mod[0], 0x13);
+  TModule rebuilt = Hand_Made_Module(stored);
+  EXPECT_EQ(rebuilt.Module_Reference, Hand_Made_Module_Reference);
+  EXPECT_EQ(rebuilt.Mod_Name, "from the file");
+  EXPECT_EQ(rebuilt.Byte_In(), 4);
+  EXPECT_EQ(rebuilt.Ext_Module_Prm_Data_Len, 0);
+  stored.Len_Conf_Mod = 99;
+  EXPECT_EQ(Hand_Made_Module(stored).Len_Config, Config_Size);
 
   std::vector<Device> devices(3);
   devices[1].ID = 7;
