@@ -1,7 +1,20 @@
 # Sources of a subsystem folder: logic in the folder itself, forms in its "dialogs" folder.
 function(fabrivo_sources out_var folder)
-  file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+# A static library of the given sources; while a subsystem has none yet, an interface library that
+# carries only its dependencies.
+function(fabrivo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+  endif()
 endfunction()
 
 include(GoogleTest)
