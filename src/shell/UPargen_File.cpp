@@ -159,8 +159,9 @@ Pargen_Values Read_Loaded(Xml_Load_Result loaded, pugi::xml_node root, int model
     std::string stored;
     if (Read_Child_Text(root, element.name, stored)) Read_Element(element, stored);
   }
-  // The EtherNet/IP port is fixed; the stored one is never taken.
-  if (model == 4) values.Eth_PORT = Default_Port(4);
+  // The EtherNet/IP and PROFINET ports are fixed (their fields cannot be edited), so a stored one is
+  // never taken: a file of another model or one changed by hand could otherwise never be saved again.
+  if (model == 4 || model == 6) values.Eth_PORT = Default_Port(model);
   return values;
 }
 

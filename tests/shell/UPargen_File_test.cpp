@@ -1,6 +1,7 @@
 #include "shell/UPargen_File.h"
 
 #include "platform/File_Io.h"
+#include "shell/Pargen_Print.h"
 
 #include <filesystem>
 #include <functional>
@@ -177,7 +178,7 @@ TEST_F(Pargen_File_Test, EveryModelReadsBackWhatItWrote)
       if (element.flag) *element.flag = true;
     }
     ASSERT_TRUE(Save_Pargen(Path(), model, values));
-    if (model == 4) values.Eth_PORT = "44818";
+    if (model == 4 || model == 6) values.Eth_PORT = Default_Pargen(model, false).Eth_PORT;
     EXPECT_EQ(Load_Pargen(Path(), model), values) << "model " << model;
   }
 }
@@ -205,10 +206,14 @@ TEST(Read_Pargen, EachElementIsGuardedOnItsOwn)
   EXPECT_FALSE(hex.Eth_EN_GAT) << "model 11 has no gateway flag";
 }
 
-TEST(Read_Pargen, Model4AlwaysShowsTheEtherNetIPPort)
+TEST(Read_Pargen, FixedPortsOfEtherNetIPAndPROFINETAreNeverTaken)
 {
-  EXPECT_EQ(Read_Pargen_Text(Wrap("<Eth_PORT>1234</Eth_PORT><Num_Byte_IN>7</Num_Byte_IN>"), 4).Eth_PORT, "44818");
-  EXPECT_EQ(Read_Pargen_Text(Wrap("<Eth_PORT>1234</Eth_PORT><Num_Byte_IN>7</Num_Byte_IN>"), 4).Num_Byte_IN, "7");
+  const std::string file = Wrap("<Eth_PORT>1234</Eth_PORT><Num_Byte_IN>7</Num_Byte_IN><Eth_IP1>10</Eth_IP1>");
+  EXPECT_EQ(Read_Pargen_Text(file, 4).Eth_PORT, "44818");
+  EXPECT_EQ(Read_Pargen_Text(file, 4).Num_Byte_IN, "7");
+  EXPECT_EQ(Read_Pargen_Text(file, 6).Eth_PORT, "34964");
+  EXPECT_EQ(Read_Pargen_Text(file, 6).Eth_IP[0], "10");
+  EXPECT_EQ(Read_Pargen_Text(file, 1).Eth_PORT, "1234");
 }
 
 TEST(Read_Pargen, Model9ReadsItsOwnTypeElementOnly)
@@ -223,13 +228,17 @@ TEST_F(Pargen_File_Test, FileOfAnotherModelKeepsOnlyWhatTheModelShares)
 {
   Pargen_Values ethernet = Default_Pargen(2, true);
   ethernet.Eth_IP = {"10", "1", "2", "3"};
-  ethernet.Eth_PORT = "34964";
+  ethernet.Eth_SM = {"255", "255", "0", "0"};
+  ethernet.Eth_EN_GAT = true;
   ethernet.Eth_IP_Dest = {"10", "1", "2", "4"};
   ASSERT_TRUE(Save_Pargen(Path(), 2, ethernet));
 
   Pargen_Values profinet = Load_Pargen(Path(), 6);
   EXPECT_EQ(profinet.Eth_IP, ethernet.Eth_IP);
+  EXPECT_EQ(profinet.Eth_SM, ethernet.Eth_SM);
+  EXPECT_TRUE(profinet.Eth_EN_GAT);
   EXPECT_EQ(profinet.Eth_PORT, "34964");
+  EXPECT_EQ(Controllo_Dati(6, profinet), std::nullopt);
   EXPECT_EQ(profinet.Eth_IP_Dest, Default_Pargen(6, false).Eth_IP_Dest);
   EXPECT_EQ(profinet.Profinet_Name_Of_Station, "DeviceName1");
 
