@@ -471,3 +471,25 @@ TEST_F(Communication_Page, LanguageTexts)
   EXPECT_EQ(parity->currentIndex(), 1);
   Load_Default_Language();
 }
+
+TEST_F(Communication_Page, EnglishWordingOfItsMessages)
+{
+  Open(7);
+  Choose(Get<QComboBox>("CB_BACnet_Type"), 2);
+  Retype(Edit("E_BACnet_Port"), "10000");
+  Click("Btn_OK");
+  boxes_.Answer_Next(Box_Answer::No);
+  Click("Btn_Cancel");
+  EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! BACnet-PTP is not still supported"},
+                                                  {Box_Kind::Error, "Error!! BACnet Port must be between 0 and 65535 and different from 10000"},
+                                                  {Box_Kind::Confirm_Yes_No, "Do you want to exit without saving changes?"}}));
+  EXPECT_EQ(page_->windowTitle(), "SET COMMUNICATION");
+  EXPECT_EQ(Get<QGroupBox>("GB_PROFIBUS_MASTER")->title(), " PROFIBUS ");
+
+  boxes_.shown.clear();
+  Open(2);
+  Retype(Edit("E_Eth_Comp_Port"), "502");
+  Click("Btn_OK");
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, "Error!! Ethernet Companion Port must be different from Ethernet Port. ");
+}
