@@ -271,6 +271,8 @@ TEST_F(Communication_Page, OpensWithTheFileOrItsDefaults)
   EXPECT_TRUE(Get<QCheckBox>("CB_Modbus_TCP_Slave_Read_IR")->isChecked());
   EXPECT_EQ(Edit("E_Pro_ID")->text(), "20");
   EXPECT_EQ(Edit("E_ModTCPSlave_Port")->text(), "502");
+  Click("Btn_OK");
+  EXPECT_EQ(Pargen_File(), Write_Pargen(1, Default_Pargen(1, true))) << "OK replaces the malformed file";
 }
 
 TEST_F(Communication_Page, FullStopMovesAlongTheAddressChain)
