@@ -9,6 +9,7 @@
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "shell/dialogs/UOpenConf.h"
 #include "shell/dialogs/USetting.h"
+#include "shell/dialogs/Upargen.h"
 #include "shell/dialogs/Unewp.h"
 #include "shell/dialogs/Version_Check.h"
 
@@ -36,6 +37,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   Main_Window_Actions& actions = window.Actions;
   actions.New_Configuration = [] { return Shows_Ok(Fsaveproj); };
   actions.Open_Configuration = [] { return Shows_Ok(FOpenConf) && Open_Project(FOpenConf->Name_Conf); };
+  actions.Set_Communication = [] { Fpargen->exec(); };
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
   actions.Save_Setting = [] { Save_Setting(); };
@@ -44,6 +46,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   // The dialogs whose texts follow a change of language, in this order.
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
+      [] { Fpargen->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
@@ -62,6 +65,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Start_Main_Window(*FFabrivoneFirmWare, exe_dir);
   Fsaveproj = new TFsaveproj();
   FAbout = new TFAbout();
+  Fpargen = new TFpargen();
   FOpenConf = new TFOpenConf();
   FSetting = new TFSetting();
   Connect_Main_Window(*FFabrivoneFirmWare);
@@ -69,10 +73,11 @@ void Create_All_Dialogs(const std::string& exe_dir)
 
 void Free_All_Dialogs()
 {
-  for (QWidget* dialog : std::initializer_list<QWidget*>{FSetting, FOpenConf, FAbout, Fsaveproj, FFabrivoneFirmWare})
+  for (QWidget* dialog : std::initializer_list<QWidget*>{FSetting, FOpenConf, Fpargen, FAbout, Fsaveproj, FFabrivoneFirmWare})
     delete dialog;
   FSetting = nullptr;
   FOpenConf = nullptr;
+  Fpargen = nullptr;
   FAbout = nullptr;
   Fsaveproj = nullptr;
   FFabrivoneFirmWare = nullptr;
