@@ -14,8 +14,27 @@
 #include "shell/dialogs/Version_Check.h"
 
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 namespace {
+
+// Frees the dialogs in the reverse order of their creation and clears their global pointers.
+std::vector<std::function<void()>>& Created_Dialogs()
+{
+  static std::vector<std::function<void()>> freeing;
+  return freeing;
+}
+
+template <class Form>
+void Create_Dialog(Form*& global)
+{
+  global = new Form();
+  Created_Dialogs().push_back([&global] {
+    delete global;
+    global = nullptr;
+  });
+}
 
 bool Shows_Ok(QDialog* dialog) { return dialog->exec() == QDialog::Accepted; }
 
@@ -61,24 +80,20 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
 
 void Create_All_Dialogs(const std::string& exe_dir)
 {
-  FFabrivoneFirmWare = new TFFabrivoneFirmWare();
+  Create_Dialog(FFabrivoneFirmWare);
   Start_Main_Window(*FFabrivoneFirmWare, exe_dir);
-  Fsaveproj = new TFsaveproj();
-  FAbout = new TFAbout();
-  Fpargen = new TFpargen();
-  FOpenConf = new TFOpenConf();
-  FSetting = new TFSetting();
+  Create_Dialog(Fsaveproj);
+  Create_Dialog(FAbout);
+  Create_Dialog(Fpargen);
+  Create_Dialog(FOpenConf);
+  Create_Dialog(FSetting);
   Connect_Main_Window(*FFabrivoneFirmWare);
 }
 
 void Free_All_Dialogs()
 {
-  for (QWidget* dialog : std::initializer_list<QWidget*>{FSetting, FOpenConf, Fpargen, FAbout, Fsaveproj, FFabrivoneFirmWare})
-    delete dialog;
-  FSetting = nullptr;
-  FOpenConf = nullptr;
-  Fpargen = nullptr;
-  FAbout = nullptr;
-  Fsaveproj = nullptr;
-  FFabrivoneFirmWare = nullptr;
+  while (!Created_Dialogs().empty()) {
+    Created_Dialogs().back()();
+    Created_Dialogs().pop_back();
+  }
 }
