@@ -215,13 +215,14 @@ Column_Grid::Column_Grid(QWidget* parent)
           [this](const QModelIndex& index) { emit Dbl_Click_Cell(Grid_Col(index), Grid_Row(index)); });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
     const size_t col = static_cast<size_t>(section + fixed_cols_);
-    if (size > 0 && col < columns_.size()) columns_[col].width = size;  // the user dragged the border
+    if (!applying_views_ && size > 0 && col < columns_.size()) columns_[col].width = size;  // the user dragged it
   });
   Apply_Column_Views();
 }
 
 Column_Grid::~Column_Grid()
 {
+  blockSignals(true);  // an editor still open commits on the way out: that is no user action to report
   cells_.Set_Observer(nullptr);
   setModel(nullptr);
 }
@@ -310,6 +311,7 @@ void Column_Grid::Set_Row_Select(bool whole_rows)
 
 void Column_Grid::Apply_Column_Views()
 {
+  applying_views_ = true;
   verticalHeader()->setVisible(fixed_cols_ > 0);
   for (int col = 0; col < cells_.ColCount(); ++col) {
     const Column_View& view = columns_[static_cast<size_t>(col)];
@@ -322,6 +324,7 @@ void Column_Grid::Apply_Column_Views()
     setColumnHidden(col - fixed_cols_, out_of_sight);
     if (!out_of_sight) horizontalHeader()->resizeSection(col - fixed_cols_, view.width);
   }
+  applying_views_ = false;
   Place_Corner();
 }
 
@@ -355,6 +358,7 @@ void Column_Grid::Rows_Changed(int first_row, int last_row)
 void Column_Grid::Shape_Changed()
 {
   columns_.resize(static_cast<size_t>(cells_.ColCount()));
+  applying_views_ = true;  // the reset lays out the header sections afresh
   model_->Reset();
   Apply_Column_Views();
   const QModelIndex current = Index_Of(Col(), Row());

@@ -112,9 +112,9 @@ class Column_Grid : public QTableView, private Grid_Observer {
   Grid_Cells cells_;
   std::vector<Column_View> columns_;
   int fixed_cols_ = 1;
+  bool applying_views_ = false;  // header sections move because the program set them
   int current_col_ = 1;
   int current_row_ = 1;
   std::unique_ptr<Grid_Model> model_;
-  Grid_Delegate* delegate_;
-  QLabel* corner_;  // shows Cells(0, 0) above the fixed column
+  QLabel* corner_ = nullptr;  // shows Cells(0, 0) above the fixed column
 };
