@@ -54,6 +54,7 @@ class Column_Grid : public QTableView, private Grid_Observer {
   void Set_Col(int col) { Select_Cell(col, Row()); }
   void Select_Cell(int col, int row);
 
+  // Column settings belong to existing columns: set ColCount first. They stay when the counts change.
   void Set_Editor(int col, Cell_Editor editor, std::vector<std::string> items = {});
 
   int Col_Width(int col) const;

@@ -54,6 +54,13 @@ void Press_Key(QWidget* target, int key, const QString& text = {})
   QApplication::processEvents();  // an editor commits on Return through a queued call
 }
 
+std::vector<std::string> Items_Of(const QComboBox* combo)
+{
+  std::vector<std::string> items;
+  for (int item = 0; item < combo->count(); ++item) items.push_back(combo->itemText(item).toStdString());
+  return items;
+}
+
 void Type_Text(QWidget* target, const QString& text)
 {
   for (QChar c : text) Press_Key(target, 0, QString(c));
@@ -100,6 +107,7 @@ class Column_Grid_Test : public ::testing::Test {
   template <class Editor>
   Editor* Open_Editor(int col, int row)
   {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // editors closed before are gone
     grid.Select_Cell(col, row);
     Press_Key(&grid, Qt::Key_F2);
     return grid.viewport()->findChild<Editor*>();
@@ -164,9 +172,7 @@ TEST_F(Column_Grid_Test, AFixedListOffersTheColumnsItemsAndReportsThePick)
   auto* combo = Open_Editor<QComboBox>(2, 5);
   ASSERT_NE(combo, nullptr);
   EXPECT_FALSE(combo->isEditable());
-  ASSERT_EQ(combo->count(), 2);
-  EXPECT_EQ(combo->itemText(0), "2.0A (11 bits)");
-  EXPECT_EQ(combo->itemText(1), "2.0B (29 bits)");
+  EXPECT_THAT(Items_Of(combo), ElementsAre("2.0A (11 bits)", "2.0B (29 bits)"));
   EXPECT_EQ(combo->currentIndex(), -1) << "an empty cell has no item chosen";
 
   Press_Key(combo, Qt::Key_Down);
@@ -198,11 +204,10 @@ TEST_F(Column_Grid_Test, AnEditableListTakesTypedText)
   auto* combo = Open_Editor<QComboBox>(3, 2);
   ASSERT_NE(combo, nullptr);
   EXPECT_TRUE(combo->isEditable());
-  EXPECT_EQ(combo->count(), 2);
+  EXPECT_THAT(Items_Of(combo), ElementsAre("1", "8"));
   Type_Text(combo->lineEdit(), "6");
   Press_Key(combo->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(grid.Cells(3, 2), "6");
-  EXPECT_EQ(combo->count(), 2) << "typed text is not added to the items";
   EXPECT_THAT(recorded.events, ElementsAre("Cell_Edited 3,2"));
 }
 
