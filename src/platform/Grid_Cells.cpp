@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Conversions.h"
+
 namespace {
 
 const std::string Empty_Text;
@@ -151,6 +153,15 @@ void Grid_Cells::Clear_Numbered_Rows()
     for (int col = 1; col < col_count_; ++col) At(col, row).clear();
   }
   if (row_count_ > 1) Tell_Rows(1, row_count_ - 1);
+}
+
+int Grid_Cells::First_Unused_Row(int key_col, Table_End end) const
+{
+  for (int row = 1; row < row_count_; ++row) {
+    const std::string& key = Cells(key_col, row);
+    if (end == Table_End::Empty_Key ? key.empty() : Trim(key).empty()) return row;
+  }
+  return row_count_;
 }
 
 std::string Grid_Cells::Toggled_Check(std::string_view text)

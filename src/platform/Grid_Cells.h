@@ -14,6 +14,9 @@
 
 enum class Cell_Editor { Text, Fixed_List, Editable_List, Check_Box };
 
+// Where a table's rows end: at the first key cell that is empty, or that holds nothing but blanks.
+enum class Table_End { Empty_Key, Blank_Key };
+
 // Told about every change of a table's cells or shape (the grid widget is one).
 class Grid_Observer {
  public:
@@ -62,6 +65,10 @@ class Grid_Cells {
 
   // Every data row shows its number in column 0 and empty data cells (the usual blank table).
   void Clear_Numbered_Rows();
+
+  // A table's rows run from row 1 up to, not including, the first row whose cell in `key_col` ends
+  // it; RowCount when none does. The rows after that one are not part of the table.
+  int First_Unused_Row(int key_col, Table_End end = Table_End::Empty_Key) const;
 
   // The text a check-box cell takes when the user ticks or clears it: "Y" after anything but "Y",
   // "N" after "Y".

@@ -174,6 +174,20 @@ TEST(Grid_Cells, ClearNumberedRowsNumbersColumnZeroAndKeepsTheHeaders)
   EXPECT_THAT(Column_Texts(table, 3), ElementsAre("0.3", "", "", "", ""));
 }
 
+TEST(Grid_Cells, TableEndsAtTheFirstEmptyKeyCell)
+{
+  Grid_Cells table = Numbered_Table();
+  EXPECT_EQ(table.First_Unused_Row(1), 5) << "every data row used";
+  table.Set_Cells(1, 3, " \t");
+  table.Set_Cells(1, 4, "");
+  EXPECT_EQ(table.First_Unused_Row(1), 4) << "blanks are a key";
+  EXPECT_EQ(table.First_Unused_Row(1, Table_End::Blank_Key), 3);
+  table.Set_Cells(1, 1, "");
+  EXPECT_EQ(table.First_Unused_Row(1), 1) << "the rows after the first empty key are not looked at";
+  EXPECT_EQ(table.First_Unused_Row(2), 5);
+  EXPECT_EQ(Grid_Cells(3, 1).First_Unused_Row(1), 1) << "no data row";
+}
+
 TEST(Grid_Cells, TellsItsObserverWhatChanged)
 {
   Grid_Cells table = Numbered_Table();
