@@ -166,14 +166,28 @@ TEST_F(Column_Grid_Test, TypingIntoATextCellChangesItAndFiresTheEdit)
   EXPECT_THAT(recorded.events, ElementsAre("Cell_Edited 1,4"));
 }
 
-TEST_F(Column_Grid_Test, AFixedListOffersTheColumnsItemsAndReportsThePick)
+TEST_F(Column_Grid_Test, EachDropDownOffersItsColumnsItems)
+{
+  struct {
+    int col;
+    bool editable;
+    std::vector<std::string> items;
+  } const lists[] = {{2, false, {"2.0A (11 bits)", "2.0B (29 bits)"}}, {3, true, {"1", "8"}}};
+  for (const auto& list : lists) {
+    auto* combo = Open_Editor<QComboBox>(list.col, 5);
+    ASSERT_NE(combo, nullptr) << "column " << list.col;
+    EXPECT_EQ(combo->isEditable(), list.editable);
+    EXPECT_EQ(Items_Of(combo), list.items);
+    EXPECT_EQ(combo->currentIndex(), -1) << "an empty cell has no item chosen";
+    Press_Key(combo, Qt::Key_Escape);
+  }
+}
+
+TEST_F(Column_Grid_Test, AFixedListReportsThePick)
 {
   Recorded_Events recorded(grid);
   auto* combo = Open_Editor<QComboBox>(2, 5);
   ASSERT_NE(combo, nullptr);
-  EXPECT_FALSE(combo->isEditable());
-  EXPECT_THAT(Items_Of(combo), ElementsAre("2.0A (11 bits)", "2.0B (29 bits)"));
-  EXPECT_EQ(combo->currentIndex(), -1) << "an empty cell has no item chosen";
 
   Press_Key(combo, Qt::Key_Down);
   EXPECT_EQ(grid.Cells(2, 5), "2.0A (11 bits)");
@@ -203,8 +217,6 @@ TEST_F(Column_Grid_Test, AnEditableListTakesTypedText)
   Recorded_Events recorded(grid);
   auto* combo = Open_Editor<QComboBox>(3, 2);
   ASSERT_NE(combo, nullptr);
-  EXPECT_TRUE(combo->isEditable());
-  EXPECT_THAT(Items_Of(combo), ElementsAre("1", "8"));
   Type_Text(combo->lineEdit(), "6");
   Press_Key(combo->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(grid.Cells(3, 2), "6");
