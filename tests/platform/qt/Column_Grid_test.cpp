@@ -286,6 +286,9 @@ TEST_F(Column_Grid_Test, HiddenColumnsKeepTheirCellsAndSurviveResizing)
   grid.Set_RowCount(5);
   EXPECT_EQ(grid.columnWidth(0), 90);
 
+  grid.Set_Col_Width(0, 32);
+  EXPECT_EQ(grid.verticalHeader()->width(), 32) << "column 0 is the fixed column's width";
+
   grid.Set_Column_Hidden(0, true);
   EXPECT_TRUE(grid.verticalHeader()->isHidden()) << "hiding column 0 hides the fixed column";
   EXPECT_FALSE(grid.findChild<QLabel*>()->isVisible());
@@ -303,6 +306,14 @@ TEST_F(Column_Grid_Test, HintIsAskedForTheCellUnderTheMouse)
   QApplication::sendEvent(grid.viewport(), &event);
   EXPECT_THAT(asked, ElementsAre("3,6"));
   EXPECT_EQ(QToolTip::text(), "NByte: 4");
+  QToolTip::hideText();
+
+  grid.setToolTip("Select a device in the list");
+  const QPoint other = Center_Of(1, 6);
+  QHelpEvent no_hint(QEvent::ToolTip, other, grid.viewport()->mapToGlobal(other));
+  QApplication::sendEvent(grid.viewport(), &no_hint);
+  EXPECT_THAT(asked, ElementsAre("3,6", "1,6"));
+  EXPECT_EQ(QToolTip::text(), "Select a device in the list") << "a cell without a hint shows the grid's own";
   QToolTip::hideText();
 }
 
