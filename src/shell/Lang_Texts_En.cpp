@@ -1098,7 +1098,7 @@ const char* const Built_In_Texts[1300] = {
     /* 1094 */ " ",
     /* 1095 */ " ",
     /* 1096 */ " ",
-    /* 1097 */ " ",
+    /* 1097 */ "Error!! The file could not be saved: ",
     /* 1098 */ " ",
     /* 1099 */ " ",
     /* 1100 */ " ",

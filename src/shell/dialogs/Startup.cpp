@@ -9,12 +9,32 @@
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "shell/dialogs/UOpenConf.h"
 #include "shell/dialogs/USetting.h"
+#include "shell/dialogs/Upargen.h"
 #include "shell/dialogs/Unewp.h"
 #include "shell/dialogs/Version_Check.h"
 
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 namespace {
+
+// Frees the dialogs in the reverse order of their creation and clears their global pointers.
+std::vector<std::function<void()>>& Created_Dialogs()
+{
+  static std::vector<std::function<void()>> freeing;
+  return freeing;
+}
+
+template <class Form>
+void Create_Dialog(Form*& global)
+{
+  global = new Form();
+  Created_Dialogs().push_back([&global] {
+    delete global;
+    global = nullptr;
+  });
+}
 
 bool Shows_Ok(QDialog* dialog) { return dialog->exec() == QDialog::Accepted; }
 
@@ -36,6 +56,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   Main_Window_Actions& actions = window.Actions;
   actions.New_Configuration = [] { return Shows_Ok(Fsaveproj); };
   actions.Open_Configuration = [] { return Shows_Ok(FOpenConf) && Open_Project(FOpenConf->Name_Conf); };
+  actions.Set_Communication = [] { Fpargen->exec(); };
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
   actions.Save_Setting = [] { Save_Setting(); };
@@ -44,6 +65,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   // The dialogs whose texts follow a change of language, in this order.
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
+      [] { Fpargen->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
@@ -58,22 +80,20 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
 
 void Create_All_Dialogs(const std::string& exe_dir)
 {
-  FFabrivoneFirmWare = new TFFabrivoneFirmWare();
+  Create_Dialog(FFabrivoneFirmWare);
   Start_Main_Window(*FFabrivoneFirmWare, exe_dir);
-  Fsaveproj = new TFsaveproj();
-  FAbout = new TFAbout();
-  FOpenConf = new TFOpenConf();
-  FSetting = new TFSetting();
+  Create_Dialog(Fsaveproj);
+  Create_Dialog(FAbout);
+  Create_Dialog(Fpargen);
+  Create_Dialog(FOpenConf);
+  Create_Dialog(FSetting);
   Connect_Main_Window(*FFabrivoneFirmWare);
 }
 
 void Free_All_Dialogs()
 {
-  for (QWidget* dialog : std::initializer_list<QWidget*>{FSetting, FOpenConf, FAbout, Fsaveproj, FFabrivoneFirmWare})
-    delete dialog;
-  FSetting = nullptr;
-  FOpenConf = nullptr;
-  FAbout = nullptr;
-  Fsaveproj = nullptr;
-  FFabrivoneFirmWare = nullptr;
+  while (!Created_Dialogs().empty()) {
+    Created_Dialogs().back()();
+    Created_Dialogs().pop_back();
+  }
 }
