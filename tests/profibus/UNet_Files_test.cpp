@@ -476,6 +476,7 @@ TEST_F(Net_Files, GsdCopiesGoIntoTheProjectsGsdFolder)
 
   GSD_Copy_Plan itself = Plan_GSD_Copy(Join_Path(project, "gsd_file/slave.gsd"), project);
   EXPECT_TRUE(itself.Is_The_Copy);
+  EXPECT_TRUE(Plan_GSD_Copy(Join_Path(project, "GSD_File/../GSD_File/Slave.GSD"), project).Is_The_Copy);
   EXPECT_FALSE(Copy_GSD_File(Join_Path(folder_, "missing.gsd"), plan.Copy_Path));
   EXPECT_EQ(Read(plan.Copy_Path), "#Profibus_DP\n");
 
