@@ -332,6 +332,23 @@ TEST(Decode_File, ParameterDefinitionsFollowTheirLines)
   EXPECT_EQ(Allowed(single), (std::vector<int64_t>{5}));
 }
 
+TEST(Decode_File, ReadsEveryTextEncodingAndLineEnd)
+{
+  auto utf16le = [](std::string_view ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+  };
+  EXPECT_EQ(Decode(utf16le("Model_Name = \"Wide\"\r\nMax_Module = 4\r\n")).Model_Name, "\"Wide\"");
+  EXPECT_EQ(Decode("\xEF\xBB\xBFModel_Name = \"Caf\xC3\xA9\"").Model_Name, "\"Caf\u00e9\"");
+  EXPECT_EQ(Decode("Model_Name = \"5 \x80\"").Model_Name, "\"5 \u20ac\"");  // Windows-1252
+  TGSD_File cr_only = Decode("Max_Module = 3\rIdent_Number = 0x0102\rVendor_Name = \"X\" \\");
+  EXPECT_EQ(cr_only.Max_Module, 3);
+  EXPECT_EQ(cr_only.Ident_Number, 0x0102);
+  EXPECT_EQ(cr_only.Vendor_Name, "\"X\"");  // a final backslash ends the last line
+  EXPECT_EQ(cr_only.File_GSD.size(), 3u);
+}
+
 // ---- Mended faults ----
 
 TEST(Decode_File, ATabCountsAsABlank)
