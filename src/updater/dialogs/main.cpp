@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,17 +24,10 @@ void On_Signal(int)
   (void)!write(signal_pipe[1], &byte, 1);
 }
 
-// Turns SIGTERM and SIGINT into closing every window on the window's thread, as a user would.
-void Close_On_Signals(QApplication& app)
+// SIGTERM and SIGINT are noted in a pipe from the program's first moment...
+void Catch_Signals()
 {
   if (pipe2(signal_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, &app);
-  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
-    char byte;
-    while (read(signal_pipe[0], &byte, 1) > 0) {
-    }
-    QApplication::closeAllWindows();
-  });
   struct sigaction action {};
   action.sa_handler = On_Signal;
   sigemptyset(&action.sa_mask);
@@ -41,16 +35,32 @@ void Close_On_Signals(QApplication& app)
   sigaction(SIGINT, &action, nullptr);
 }
 
+// ...and close every window on the window's thread, as a user would.
+void Close_On_Signals(QApplication& app)
+{
+  if (signal_pipe[0] < 0) return;
+  auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+    char byte;
+    while (read(signal_pipe[0], &byte, 1) > 0) {
+    }
+    QApplication::closeAllWindows();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+  Catch_Signals();
   QApplication app(argc, argv);
   Close_On_Signals(app);
   Qt_Message_Presenter presenter;
   Set_Message_Presenter(&presenter);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (Choose_Face(Parse_Update_Arguments(arguments)) == Start_Face::Nothing_To_Do) {
+    std::printf("%s\n", Nothing_To_Do_Message);
+    std::fflush(stdout);
     Show_Message(Box_Kind::Error, Nothing_To_Do_Message);
     return 1;
   }

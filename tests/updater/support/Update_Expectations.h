@@ -3,6 +3,7 @@
 // and frame log must hold after an update.
 #include "Gateway_Sim.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
