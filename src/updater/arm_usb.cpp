@@ -44,16 +44,22 @@ bool Tarm_SER::Wait_Port_Init(int wall_ms)
 
 // ---- requests (window's thread) ----
 
-void Tarm_SER::Begin_Request(int type, uint32_t start, uint32_t end)
+void Tarm_SER::Begin_Request(bool clear_diagnosis)
+{
+  if (clear_diagnosis) {
+    ErrorLastCommand.store(0, std::memory_order_relaxed);
+    nciclo.store(0, std::memory_order_relaxed);
+  }
+  Last_Operation_Failed.store(false, std::memory_order_relaxed);
+  failures_in_a_row_ = 0;
+}
+
+void Tarm_SER::Set_Range(int type, uint32_t start, uint32_t end)
 {
   tipo_memoria = type;
   indice_memoria_start.store(start, std::memory_order_relaxed);
   indice_memoria_end.store(end, std::memory_order_relaxed);
   indice_memoria.store(start, std::memory_order_relaxed);
-  ErrorLastCommand.store(0, std::memory_order_relaxed);
-  nciclo.store(0, std::memory_order_relaxed);
-  Last_Operation_Failed.store(false, std::memory_order_relaxed);
-  failures_in_a_row_ = 0;
 }
 
 void Tarm_SER::Publish(int state)
@@ -76,7 +82,8 @@ int Tarm_SER::Request_Read(const Boot::Memory_Region& region, bool region_found,
   std::FILE* file = std::fopen(filename.c_str(), "wb");
   if (!file) return File_Error;
   FileHandle = file;
-  Begin_Request(region.type, region.start, end);
+  Begin_Request(true);
+  Set_Range(region.type, region.start, end);
   if (region.type == Boot::Type_Program) degub.store(0, std::memory_order_relaxed);
   Publish(State_Read);
   return 1;
@@ -99,7 +106,8 @@ int Tarm_SER::Request_Write(const Boot::Memory_Region& region, bool region_found
   }
   Dim = static_cast<uint32_t>(size);
   FileHandle = file;
-  Begin_Request(region.type, region.start, region.start + Boot::Blocks_For(Dim) * Boot::Block_Size);
+  Begin_Request(true);
+  Set_Range(region.type, region.start, region.start + Boot::Blocks_For(Dim) * Boot::Block_Size);
   Prev_Write_Error = false;
   CRC_FW_Enable = checksum;
   if (checksum) {
@@ -139,10 +147,11 @@ int Tarm_SER::write_mem_ext(int section, uint32_t& Dim)
   return Request_Write(region, found, Dim, false);
 }
 
+// A request without a range; the range of the last transfer stays for the progress bars.
 int Tarm_SER::Request_Simple(int state)
 {
   if (!Is_Idle()) return Busy;
-  Begin_Request(Boot::Type_Program, 0, 0);
+  Begin_Request(state != State_Reset);
   Publish(state);
   return 1;
 }

@@ -109,7 +109,9 @@ class Tarm_SER {
   int Request_Read(const Boot::Memory_Region& region, bool region_found, uint32_t Dim);
   int Request_Write(const Boot::Memory_Region& region, bool region_found, uint32_t& Dim, bool checksum);
   int Request_Simple(int state);
-  void Begin_Request(int type, uint32_t start, uint32_t end);
+  // Clears the outcome of the last operation (and the diagnosis counters when asked).
+  void Begin_Request(bool clear_diagnosis);
+  void Set_Range(int type, uint32_t start, uint32_t end);
   void Publish(int state);
 
   void Execute();

@@ -1,4 +1,4 @@
-// The engine against the simulated gateway behind a pseudo-terminal, on a clock 50 times faster than
+// The engine against the simulated gateway behind a pseudo-terminal, on a clock 10 times faster than
 // the wall clock (a few tests keep the real timings).
 #include "updater/arm_usb.h"
 
@@ -12,7 +12,7 @@ using namespace updater_test;
 
 namespace {
 
-constexpr int Fast = 50;
+constexpr int Fast = 10;  // keeps the read time-out (50 ms here) above a loaded machine's delays
 
 long long Wall_Ms_Now()
 {

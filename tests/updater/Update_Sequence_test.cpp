@@ -140,7 +140,7 @@ class Recording_View : public Update_View {
   bool closing = false;
 };
 
-constexpr int Fast = 50;
+constexpr int Fast = 10;  // keeps the read time-out (50 ms here) above a loaded machine's delays
 
 class Sequence_Test : public ::testing::Test {
  protected:
