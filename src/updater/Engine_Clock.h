@@ -12,6 +12,15 @@ class Engine_Clock : public Wait_Clock {
   // Wall-clock milliseconds of `ms` clock milliseconds, rounded up.
   int Wall_Ms(int ms) const { return ms <= 0 ? 0 : (ms + speed_ - 1) / speed_; }
   int Speed() const { return speed_; }
+  // A time-out of `ms` in the clock's milliseconds. A faster clock shortens it, but never below
+  // Min_Wall_Timeout_Ms of wall time (or its own length when shorter), so that a sped-up test does
+  // not outrun the answers of a busy machine.
+  static constexpr int Min_Wall_Timeout_Ms = 250;
+  long long Timeout_Ms(int ms) const
+  {
+    long long floor = static_cast<long long>(ms < Min_Wall_Timeout_Ms ? ms : Min_Wall_Timeout_Ms) * speed_;
+    return ms > floor ? ms : floor;
+  }
 
  private:
   int speed_;

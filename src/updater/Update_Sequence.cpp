@@ -174,7 +174,7 @@ bool Auto_Update_Sequence::Wait_For_Engine()
       engine_.blocca_operazioni();
       return false;
     }
-    if (engine_.Wait_Idle_For(clock_.Wall_Ms(Message_Step_Ms))) return true;
+    if (engine_.Wait_Idle_For(clock_.Wall_Ms(Message_Step_Ms)) && !view_.Following_Progress()) return true;
   }
 }
 

@@ -80,6 +80,8 @@ class Update_View {
   virtual void Clear_Progress() = 0;
   // Starts following the engine's progress until the engine is idle.
   virtual void Follow_Progress() = 0;
+  // True until the progress display has seen the engine idle (and shown the last progress).
+  virtual bool Following_Progress() const = 0;
   // The user closed the window: every wait ends and the sequence stops.
   virtual bool Closing() const = 0;
 };
@@ -109,7 +111,8 @@ class Auto_Update_Sequence {
 
  private:
   void Show();
-  // Waits, handling the window's events, until the engine is idle; false when the window closed.
+  // Waits, handling the window's events, until the engine is idle and the progress display has shown
+  // it; false when the window closed.
   bool Wait_For_Engine();
   void Pause(int ms);
   int Update_Firmware(const Update_Options& options);

@@ -368,15 +368,15 @@ bool Tarm_SER::send_data(int type, uint32_t address, int count, int command)
   return line_.Purge() && line_.Write(frame);
 }
 
-Serial_Line::Wait_Result Tarm_SER::Wait_Data(int ms)
+Serial_Line::Wait_Result Tarm_SER::Wait_Data(long long ms)
 {
   long long deadline = clock_.Now_Ms() + ms;
   for (;;) {
     if (terminate_.load()) return Serial_Line::Wait_Result::Failed;
     long long remaining = deadline - clock_.Now_Ms();
     if (remaining <= 0) return Serial_Line::Wait_Result::Timeout;
-    int slice = std::min(clock_.Wall_Ms(static_cast<int>(remaining)), Wait_Slice_Wall_Ms);
-    Serial_Line::Wait_Result result = line_.Wait_Readable(slice);
+    int slice = static_cast<int>(std::min<long long>(remaining, Wait_Slice_Wall_Ms * clock_.Speed()));
+    Serial_Line::Wait_Result result = line_.Wait_Readable(clock_.Wall_Ms(slice));
     if (result != Serial_Line::Wait_Result::Timeout) return result;
   }
 }
@@ -401,11 +401,11 @@ void Tarm_SER::Discard_Queued()
 Tarm_SER::Exchange Tarm_SER::wait_OK()
 {
   std::string answer;
-  Serial_Line::Wait_Result first = Wait_Data(Acknowledge_Timeout_Ms);
+  Serial_Line::Wait_Result first = Wait_Data(clock_.Timeout_Ms(Acknowledge_Timeout_Ms));
   if (first == Serial_Line::Wait_Result::Timeout) return Exchange::Refused;
   if (first == Serial_Line::Wait_Result::Failed || !Read_Queued(answer)) return Exchange::Port_Failed;
   while (answer.back() != Boot::CR && answer.size() < Receive_Buffer_Size) {
-    Serial_Line::Wait_Result more = Wait_Data(Poll_Ms);
+    Serial_Line::Wait_Result more = Wait_Data(clock_.Timeout_Ms(Poll_Ms));
     if (more == Serial_Line::Wait_Result::Timeout) break;
     if (more == Serial_Line::Wait_Result::Failed || !Read_Queued(answer)) return Exchange::Port_Failed;
   }
@@ -417,11 +417,11 @@ Tarm_SER::Exchange Tarm_SER::read_data()
   std::memset(buf_rd, 0, Boot::Block_Size);
   buf_count = 0;
   std::string answer;
-  long long deadline = clock_.Now_Ms() + Read_Timeout_Ms;
+  long long deadline = clock_.Now_Ms() + clock_.Timeout_Ms(Read_Timeout_Ms);
   while (answer.size() < static_cast<size_t>(Boot::Read_Answer_Length)) {
     long long remaining = deadline - clock_.Now_Ms();
     if (remaining <= 0) return Exchange::Refused;
-    Serial_Line::Wait_Result result = Wait_Data(static_cast<int>(remaining));
+    Serial_Line::Wait_Result result = Wait_Data(remaining);
     if (result == Serial_Line::Wait_Result::Timeout) return Exchange::Refused;
     if (result == Serial_Line::Wait_Result::Failed || !Read_Queued(answer)) return Exchange::Port_Failed;
   }

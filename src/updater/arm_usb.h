@@ -130,7 +130,7 @@ class Tarm_SER {
   Exchange wait_OK();
   Exchange read_data();
   // Waits for data up to `ms` clock milliseconds, in slices that notice a termination request.
-  Serial_Line::Wait_Result Wait_Data(int ms);
+  Serial_Line::Wait_Result Wait_Data(long long ms);
   bool Read_Queued(std::string& answer);
   void Discard_Queued();
 

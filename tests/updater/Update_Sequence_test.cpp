@@ -132,6 +132,7 @@ class Recording_View : public Update_View {
   }
   void Clear_Progress() override {}
   void Follow_Progress() override {}
+  bool Following_Progress() const override { return false; }
   bool Closing() const override { return closing; }
 
   std::vector<std::array<int, 3>> states;

@@ -215,6 +215,11 @@ void TFUpdate::Follow_Progress()
   T_Auto->start();
 }
 
+bool TFUpdate::Following_Progress() const
+{
+  return T_Auto->isActive();
+}
+
 void TFUpdate::T_Avvio_AutoTimer()
 {
   T_Avvio_Auto->stop();

@@ -39,6 +39,7 @@ class TFUpdate : public QWidget, public Update_View {
   void Process_Messages() override;
   void Clear_Progress() override;
   void Follow_Progress() override;
+  bool Following_Progress() const override;
   bool Closing() const override { return closing_; }
 
   // Chooses the file of a service operation: a save dialog for reads, an open dialog for writes, both in
