@@ -108,6 +108,8 @@ Serial_Line::Wait_Result Serial_Line::Wait_Readable(int ms)
   int result = poll(&entry, 1, ms < 0 ? 0 : ms);
   if (result < 0) return errno == EINTR ? Wait_Result::Timeout : Wait_Result::Failed;
   if (result == 0) return Wait_Result::Timeout;
-  if (entry.revents & POLLIN) return Wait_Result::Data;
-  return Wait_Result::Failed;
+  // A device that went away reports a hang-up (often with POLLIN): data still queued is read first.
+  bool ended = entry.revents & (POLLERR | POLLHUP | POLLNVAL);
+  if (ended && Queued() <= 0) return Wait_Result::Failed;
+  return Wait_Result::Data;
 }

@@ -29,7 +29,8 @@ class Serial_Line {
   bool Write(std::string_view bytes);
   // Reads what is waiting, at most `max` bytes; -1 on a closed or failed port.
   int Read(char* buffer, size_t max);
-  // Waits up to `ms` milliseconds for data to read.
+  // Waits up to `ms` milliseconds for data to read; Failed once the device has gone and nothing is
+  // left to read.
   Wait_Result Wait_Readable(int ms);
 
  private:

@@ -420,9 +420,11 @@ Tarm_SER::Exchange Tarm_SER::read_data()
   long long deadline = clock_.Now_Ms() + clock_.Timeout_Ms(Read_Timeout_Ms);
   while (answer.size() < static_cast<size_t>(Boot::Read_Answer_Length)) {
     long long remaining = deadline - clock_.Now_Ms();
-    if (remaining <= 0) return Exchange::Refused;
-    Serial_Line::Wait_Result result = Wait_Data(remaining);
-    if (result == Serial_Line::Wait_Result::Timeout) return Exchange::Refused;
+    Serial_Line::Wait_Result result = remaining > 0 ? Wait_Data(remaining) : Serial_Line::Wait_Result::Timeout;
+    if (result == Serial_Line::Wait_Result::Timeout) {
+      Discard_Queued();
+      return Exchange::Refused;
+    }
     if (result == Serial_Line::Wait_Result::Failed || !Read_Queued(answer)) return Exchange::Port_Failed;
   }
   Discard_Queued();
@@ -448,13 +450,24 @@ void Tarm_SER::Go_To_Boot(const std::function<void()>& process_messages)
   // The gateway comes back as a new device; the polls follow the system's port list but the port is
   // reopened only after the full wait, as the bootloader needs it.
   for (int i = 0; i < Boot_Port_Polls && !terminate_.load(); ++i) {
-    (void)List_Serial_Ports();
+    find_Com(Com_Port);
     clock_.Sleep_Ms(Boot_Port_Poll_Ms);
     process_messages();
   }
   if (terminate_.load()) return;
   bool opened = line_.Open(Com_Port);
   res_connessione.store(opened ? 1 : 0, std::memory_order_release);
+}
+
+std::vector<Serial_Port_Entry> Tarm_SER::SetupEnumAvailableComPorts()
+{
+  return List_Serial_Ports();
+}
+
+bool Tarm_SER::find_Com(const std::string& Com_Name)
+{
+  std::vector<Serial_Port_Entry> ports = SetupEnumAvailableComPorts();
+  return std::any_of(ports.begin(), ports.end(), [&](const Serial_Port_Entry& port) { return port.path == Com_Name; });
 }
 
 bool Tarm_SER::read()

@@ -8,6 +8,7 @@
 // atomic words that the window may read at any time.
 #include "updater/Boot_Protocol.h"
 #include "updater/Engine_Clock.h"
+#include "updater/Port_List.h"
 #include "updater/Serial_Line.h"
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class Tarm_SER {
  public:
@@ -93,6 +95,10 @@ class Tarm_SER {
   // Runs on the caller's thread while the engine is idle; `process_messages` is called between the
   // waits so that the window stays alive.
   void Go_To_Boot(const std::function<void()>& process_messages);
+  // The serial ports present, from the system's list; no port is opened.
+  static std::vector<Serial_Port_Entry> SetupEnumAvailableComPorts();
+  // One poll of Go_To_Boot: whether `Com_Name` (a device path) is in the list.
+  static bool find_Com(const std::string& Com_Name);
   // Service test: asks external memory for 57 bytes at 0 and reads the answer on the caller's thread.
   bool read();
 

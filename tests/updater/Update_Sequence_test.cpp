@@ -145,16 +145,7 @@ constexpr int Fast = 10;  // keeps the read time-out (50 ms here) above a loaded
 
 class Sequence_Test : public ::testing::Test {
  protected:
-  Sequence_Test()
-  {
-    std::filesystem::create_directory(folder / "bin");
-    firmware = Random_Bytes(3000, 1);
-    bank = Random_Bytes(4600, 2);
-    bank2 = Random_Bytes(57344, 3);
-    Write_File(folder / "sim94104.sim", firmware);
-    Write_File(folder / "bin/bank.bin", bank);
-    Write_File(folder / "bin/bank2.bin", bank2);
-  }
+  Sequence_Test() { files.Write(folder / "sim94104.sim", folder / "bin"); }
 
   // Runs the sequence for the four option words against a gateway with `options`.
   bool Run(std::vector<std::string> words, Sim_Options options = {})
@@ -187,7 +178,10 @@ class Sequence_Test : public ::testing::Test {
   const std::vector<std::string> Inputs = {"bin/bank.bin", "bin/bank2.bin", "sim94104.sim"};
 
   Temp_Folder folder;
-  Bytes firmware, bank, bank2;
+  Update_Files files;
+  const Bytes& firmware = files.firmware;
+  const Bytes& bank = files.bank;
+  const Bytes& bank2 = files.bank2;
   std::unique_ptr<Gateway_Sim> sim;
   Recording_View view;
   bool reset_sent = false;

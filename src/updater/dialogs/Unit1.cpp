@@ -2,6 +2,7 @@
 
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
+#include "platform/qt/Dialog_Frame.h"
 #include "updater/dialogs/progress.h"
 
 #include <QApplication>
@@ -22,25 +23,16 @@ constexpr int Start_Delay_Ms = 300;
 constexpr int Progress_Tick_Ms = 100;
 constexpr int Diagnosis_Tick_Ms = 1000;
 
-template <class T>
-T* Make(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-  T* widget = new T(parent);
-  widget->setObjectName(name);
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
-
 QLabel* Make_Label(QWidget* parent, const char* name, const char* text, int left, int top, int width)
 {
-  QLabel* label = Make<QLabel>(parent, name, left, top, width, 16);
+  QLabel* label = Place<QLabel>(parent, name, left, top, width, 16);
   label->setText(text);
   return label;
 }
 
 QPushButton* Make_Button(QWidget* parent, const char* name, const char* caption, int left, int top)
 {
-  QPushButton* button = Make<QPushButton>(parent, name, left, top, 130, 25);
+  QPushButton* button = Place<QPushButton>(parent, name, left, top, 130, 25);
   button->setText(caption);
   button->hide();
   return button;
@@ -52,6 +44,20 @@ void Apply_Look(QLabel* label, const Status_Look& look)
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor::fromRgb(look.rgb));
   label->setPalette(palette);
+}
+
+// The engine requests of the service panel's file operations: program or external memory, one section.
+std::function<int(Tarm_SER&)> Read_Request(bool program, int section)
+{
+  return [=](Tarm_SER& engine) { return program ? engine.read_mem_prg(section, 0) : engine.read_mem_ext(section, 0); };
+}
+
+std::function<int(Tarm_SER&)> Write_Request(bool program, int section)
+{
+  return [=](Tarm_SER& engine) {
+    uint32_t size = 0;
+    return program ? engine.write_mem_prg(section, size) : engine.write_mem_ext(section, size);
+  };
 }
 
 void Centre_On_Screen(QWidget* window)
@@ -98,6 +104,7 @@ TFUpdate::TFUpdate(const std::vector<std::string>& arguments, TFprogress* progre
     Panel_Button->show();
     Panel_Auto->hide();
     setFixedSize(442, 237);
+    exit_code_ = 0;  // nothing was requested
   } else {
     Panel_Auto->show();
     Panel_Button->hide();
@@ -117,7 +124,7 @@ TFUpdate::~TFUpdate()
 
 void TFUpdate::Build_Auto_Panel()
 {
-  Panel_Auto = Make<QFrame>(this, "Panel_Auto", 0, 0, 402, 162);
+  Panel_Auto = Place<QFrame>(this, "Panel_Auto", 0, 0, 402, 162);
   Make_Label(Panel_Auto, "L_Caption_Init", "INIT :", 24, 24, 90);
   Make_Label(Panel_Auto, "L_Caption_Firm", "FIRMWARE :", 24, 52, 90);
   Make_Label(Panel_Auto, "L_Caption_Proj", "PROJECT :", 24, 80, 90);
@@ -127,7 +134,7 @@ void TFUpdate::Build_Auto_Panel()
   LFirm = Make_Label(Panel_Auto, "LFirm", "Waiting...", 120, 52, 260);
   LProj = Make_Label(Panel_Auto, "LProj", "Waiting...", 120, 80, 260);
   for (QLabel* label : {LInit, LFirm, LProj}) label->setFont(bold);
-  GPB = Make<QProgressBar>(Panel_Auto, "GPB", 24, 116, 354, 18);
+  GPB = Place<QProgressBar>(Panel_Auto, "GPB", 24, 116, 354, 18);
   GPB->setRange(0, 100);
   L_Version = Make_Label(Panel_Auto, "L_Version", "Ver. 1.200", 310, 4, 88);
   L_Debug = Make_Label(Panel_Auto, "L_Debug", "", 24, 140, 200);
@@ -136,7 +143,7 @@ void TFUpdate::Build_Auto_Panel()
 
 void TFUpdate::Build_Service_Panel()
 {
-  Panel_Button = Make<QFrame>(this, "Panel_Button", 0, 0, 442, 237);
+  Panel_Button = Place<QFrame>(this, "Panel_Button", 0, 0, 442, 237);
   Panel_Button->setAutoFillBackground(true);
   QPalette palette = Panel_Button->palette();
   palette.setColor(QPalette::Window, QColor(255, 255, 0));
@@ -158,7 +165,7 @@ void TFUpdate::Build_Service_Panel()
   BitBtn1 = Make_Button(Panel_Button, "BitBtn1", "Reset", 292, 98);
   Button4 = Make_Button(Panel_Button, "Button4", "Button4", 292, 128);
 
-  CB_ComPort = Make<QComboBox>(Panel_Button, "CB_ComPort", 8, 100, 130, 22);
+  CB_ComPort = Place<QComboBox>(Panel_Button, "CB_ComPort", 8, 100, 130, 22);
   CB_ComPort->setEditable(true);
   for (int i = 1; i <= 10; ++i) CB_ComPort->addItem(QString("Com%1").arg(i));
   CB_ComPort->setCurrentIndex(0);
@@ -228,6 +235,7 @@ void TFUpdate::T_Avvio_AutoTimer()
 
 void TFUpdate::Auto_Update()
 {
+  CB_ComPort->setEditText(QString::fromStdString(options_.Com_Port));
   engine_ = std::make_unique<Tarm_SER>(clock_);
   Auto_Update_Sequence sequence(*engine_, *this, clock_);
   bool ok = sequence.Run(options_);
@@ -315,41 +323,32 @@ void TFUpdate::Service_File_Operation(bool save, const std::function<int(Tarm_SE
 
 void TFUpdate::Button5Click()
 {
-  Service_File_Operation(true, [](Tarm_SER& engine) { return engine.read_mem_prg(0, 0); });
+  Service_File_Operation(true, Read_Request(true, 0));
 }
 
 void TFUpdate::Button6Click()
 {
-  Service_File_Operation(false, [](Tarm_SER& engine) {
-    uint32_t size = 0;
-    return engine.write_mem_prg(0, size);
-  });
+  Service_File_Operation(false, Write_Request(true, 0));
 }
 
 void TFUpdate::Button3Click()
 {
-  Service_File_Operation(true, [](Tarm_SER& engine) { return engine.read_mem_ext(0, 0); });
+  Service_File_Operation(true, Read_Request(false, 0));
 }
 
 void TFUpdate::Button7Click()
 {
-  Service_File_Operation(false, [](Tarm_SER& engine) {
-    uint32_t size = 0;
-    return engine.write_mem_ext(0, size);
-  });
+  Service_File_Operation(false, Write_Request(false, 0));
 }
 
 void TFUpdate::Button8Click()
 {
-  Service_File_Operation(true, [](Tarm_SER& engine) { return engine.read_mem_ext(1, 0); });
+  Service_File_Operation(true, Read_Request(false, 1));
 }
 
 void TFUpdate::Button10Click()
 {
-  Service_File_Operation(false, [](Tarm_SER& engine) {
-    uint32_t size = 0;
-    return engine.write_mem_ext(1, size);
-  });
+  Service_File_Operation(false, Write_Request(false, 1));
 }
 
 void TFUpdate::Button1Click()

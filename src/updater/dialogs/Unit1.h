@@ -30,7 +30,8 @@ class TFUpdate : public QWidget, public Update_View {
   std::string Exe_Folder;  // with a trailing separator
   Tarm_SER* Ser_Engine() const { return engine_.get(); }
 
-  // 0 when every requested step succeeded, 1 otherwise (also while the sequence has not ended).
+  // 0 when every requested step succeeded (the service panel requests none), 1 otherwise, also while
+  // the automatic sequence has not ended.
   int Exit_Code() const { return exit_code_; }
   bool Sequence_Ended() const { return sequence_ended_; }
 

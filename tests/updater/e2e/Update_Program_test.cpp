@@ -98,14 +98,8 @@ class Update_Program_Test : public ::testing::Test {
   Update_Program_Test()
   {
     std::filesystem::create_directory(folder / "MASTER");
-    std::filesystem::create_directory(folder / "project");
-    std::filesystem::create_directory(folder / "project/bin");
-    firmware = Random_Bytes(5000, 1);
-    bank = Random_Bytes(4600, 2);
-    bank2 = Random_Bytes(57344, 3);
-    Write_File(folder / "MASTER/sim94104.sim", firmware);
-    Write_File(folder / "project/bin/bank.bin", bank);
-    Write_File(folder / "project/bin/bank2.bin", bank2);
+    files.firmware = Random_Bytes(5000, 1);
+    files.Write(folder / "MASTER/sim94104.sim", folder / "project/bin");
   }
 
   // Runs the updater for the option words against a gateway started with `switches`, waits until the
@@ -151,7 +145,10 @@ class Update_Program_Test : public ::testing::Test {
   }
 
   Temp_Folder folder;
-  Bytes firmware, bank, bank2;
+  Update_Files files;
+  Bytes& firmware = files.firmware;
+  const Bytes& bank = files.bank;
+  const Bytes& bank2 = files.bank2;
 };
 
 std::string Last_Status(const Outcome& outcome)

@@ -80,6 +80,21 @@ inline void Put_Block_Padded(Bytes& memory, uint32_t address, const Bytes& data)
   for (size_t i = 0; i < padded; ++i) memory[address + i] = i < data.size() ? data[i] : 0;
 }
 
+// The files of an update: a firmware image and both bank files, written where the updater reads them.
+struct Update_Files {
+  Bytes firmware = Random_Bytes(3000, 1);
+  Bytes bank = Random_Bytes(4600, 2);
+  Bytes bank2 = Random_Bytes(57344, 3);
+
+  void Write(const std::string& firmware_path, const std::string& bin_folder) const
+  {
+    std::filesystem::create_directories(bin_folder);
+    Write_File(firmware_path, firmware);
+    Write_File(bin_folder + "/bank.bin", bank);
+    Write_File(bin_folder + "/bank2.bin", bank2);
+  }
+};
+
 // The gateway's memory after the given files were written (nullopt: not written).
 inline Bytes Expected_Memory(const std::optional<Bytes>& firmware, const std::optional<Bytes>& bank,
                              const std::optional<Bytes>& bank2, uint32_t identity = 0x00094104)
