@@ -5,6 +5,7 @@
 #include "support/Update_Expectations.h"
 
 #include <chrono>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -354,6 +355,16 @@ TEST_F(Engine_Test, Go_To_Boot_Takes_Its_Full_Wait_And_Reports_A_Missing_Port)
   EXPECT_EQ(Log(), std::vector<std::string>{"GO_TO_BOOT"});
   EXPECT_GE(took, 2550);
   EXPECT_LT(took, 6000);
+}
+
+TEST_F(Engine_Test, Idle_Engine_Sleeps_Instead_Of_Spinning)
+{
+  Start(Boot_Options(), 1);
+  std::clock_t before = std::clock();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  double cpu_ms = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+  EXPECT_LT(cpu_ms, 60.0);
+  EXPECT_TRUE(engine->Is_Idle());
 }
 
 TEST_F(Engine_Test, Ending_The_Engine_Interrupts_A_Long_Wait)
