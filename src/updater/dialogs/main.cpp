@@ -1,7 +1,9 @@
 // The USB updater: writes firmware and bank files into the gateway through its serial bootloader.
 //   USB_94104_Update PORT FW|NO FR|NO PW|NO PR|NO FIRMWARE_IMAGE BIN_FOLDER/
-// Without arguments it shows its service panel. SIGTERM or SIGINT closes the window as a user would.
-// The exit code is 0 when every requested step succeeded, 1 otherwise.
+// Without arguments it shows its service panel. Every change of the three status lines is also printed
+// on standard output, followed by "SEQUENCE END : OK" or "SEQUENCE END : FAILED"; the window then stays
+// open until it is closed. SIGTERM or SIGINT closes the window as a user would. The exit code is 0 when
+// every requested step succeeded, 1 otherwise.
 #include "platform/Message_Box.h"
 #include "platform/qt/Qt_Message_Box.h"
 #include "updater/dialogs/Unit1.h"

@@ -64,6 +64,12 @@ TEST(TFUpdate_Faces, Without_Arguments_The_Service_Panel_Shows_No_Control)
   window.Button12Click();
   window.Button5Click();
   EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(window.Exit_Code(), 0);
+
+  ports->setEditText("/nonexistent/ttyACM0");
+  window.Button2Click();
+  EXPECT_EQ(window.Label1->text(), "Error in init");
+  EXPECT_NE(window.Ser_Engine(), nullptr);
 }
 
 TEST(TFUpdate_Faces, An_Update_Request_Shows_The_Automatic_Panel)
