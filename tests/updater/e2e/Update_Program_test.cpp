@@ -256,3 +256,35 @@ TEST_F(Update_Program_Test, Firmware_Only_At_Real_Timings)
   EXPECT_GE(took, 5750);
   EXPECT_LT(took, 12000);
 }
+
+TEST_F(Update_Program_Test, Missing_Or_Oversized_Files_Are_Reported_And_Not_Written)
+{
+  struct Case {
+    const char* name;
+    const char* remove;
+    const char* oversize;
+    const char* last_status;
+    Planned_Update plan;
+  } cases[] = {
+      {"missing firmware", "MASTER/sim94104.sim", nullptr,
+       "INIT : OK | FIRMWARE : File Firmware not found | PROJECT : Waiting...",
+       {std::nullopt, false, std::nullopt, std::nullopt, false, false}},
+      {"missing bank2", "project/bin/bank2.bin", nullptr, "INIT : OK | FIRMWARE : OK | PROJECT : File Project not found",
+       {firmware.size(), false, std::nullopt, std::nullopt, false, false}},
+      {"bank too large", nullptr, "project/bin/bank.bin", "INIT : OK | FIRMWARE : OK | PROJECT : Error",
+       {firmware.size(), false, std::nullopt, std::nullopt, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    files.Write(folder / "MASTER/sim94104.sim", folder / "project/bin");
+    if (c.remove) std::filesystem::remove(folder / c.remove);
+    if (c.oversize) Write_File(folder / c.oversize, Random_Bytes(0x10001, 9));
+    Outcome outcome = Update({"FW", "NO", "PW", "PR"});
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_EQ(Last_Status(outcome), c.last_status);
+    EXPECT_EQ(outcome.frames, Expected_Log(c.plan));
+    EXPECT_EQ(First_Difference(outcome.memory, Expected_Memory(c.plan.firmware ? std::optional(firmware) : std::nullopt,
+                                                               std::nullopt, std::nullopt)),
+              -1);
+  }
+}
