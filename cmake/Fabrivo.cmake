@@ -1,6 +1,6 @@
 # Sources of a subsystem folder: logic in the folder itself, forms in its "dialogs" folder.
 function(fabrivo_sources out_var folder)
-  file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   set(${out_var} ${found} PARENT_SCOPE)
 endfunction()
 

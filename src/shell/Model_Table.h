@@ -4,6 +4,8 @@
 #include <string>
 
 enum class Compiler_Kind { Bank, Bank_CAN };
+// The main window's buttons of steps 4 to 6 (steps 1 to 3 are the same for every model).
+enum class Step_Button { None, Define_Offset, PROFINET_XML, BACnet_Access, BACnet_Object_Map, Set_BACnet_Access, Update_Device };
 enum class Update_Dialog_Kind { TCP, CAN, USB };
 
 struct Model_Row {
@@ -11,8 +13,9 @@ struct Model_Row {
   const char* title;      // SW_Title
   const char* desc;       // SW_Desc
   const char* version;    // current software version, "1.000"
-  int client_height;      // of the main window
+  Step_Button steps[3];   // steps 4, 5 and 6
   bool ping_shown;
+  int client_height;      // of the main window
   Compiler_Kind compiler;
   Update_Dialog_Kind update_dialog;
 };

@@ -2,6 +2,7 @@
 #include "platform/File_Io.h"
 #include "platform/qt/Qt_Message_Box.h"
 #include "shell/Model_Table.h"
+#include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
   Set_Message_Presenter(&presenter);
   Create_All_Dialogs(Program_Directory());
   FFabrivoneFirmWare->show();
-  int result = app.exec();
+  const int result = QApplication::exec();
+  Free_All_Dialogs();
   Set_Message_Presenter(nullptr);
   return result;
 }

@@ -1,0 +1,58 @@
+#include "platform/File_Io.h"
+#include "platform/Xml_Document.h"
+#include "shell/Main_Steps.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+TEST(Object_Map_File_Name, AppendsCsvUnlessTheNameEndsInCsvInAnyCase)
+{
+  EXPECT_EQ(Object_Map_File_Name("/p/map"), "/p/map.csv");
+  EXPECT_EQ(Object_Map_File_Name("/p/map.CsV"), "/p/map.CsV");
+  EXPECT_EQ(Object_Map_File_Name("/p/map.csv"), "/p/map.csv");
+  EXPECT_EQ(Object_Map_File_Name("/p/map.txt"), "/p/map.txt.csv");
+  EXPECT_EQ(Object_Map_File_Name("csv"), "csv.csv");
+}
+
+TEST(Get_Type_BACnet, ReadsTheElementAndGivesZeroOnAnyProblem)
+{
+  auto dir = std::filesystem::temp_directory_path() / ("bacnet_type_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "pargen.xml").string();
+  struct Case {
+    const char* content;
+    int expected;
+  };
+  const Case cases[] = {
+      {"<Pargen><BACnet_Type>1</BACnet_Type></Pargen>", 1},
+      {"<?xml version=\"1.0\"?><Pargen><BACnet_Type>2</BACnet_Type></Pargen>", 2},
+      {"<Pargen><BACnet_Type>MSTP</BACnet_Type></Pargen>", 0},
+      {"<Pargen></Pargen>", 0},
+      {"<Pargen><BACnet_Type>1</Pargen>", 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Write_File_Atomic(file, c.content));
+    EXPECT_EQ(Get_Type_BACnet(file), c.expected) << c.content;
+  }
+  std::filesystem::remove(file);
+  EXPECT_EQ(Get_Type_BACnet(file), 0);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Project_Is_Open, NeedsANameAndAnExistingFolderInsideProjects)
+{
+  auto dir = std::filesystem::temp_directory_path() / ("projects_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "P1");
+  const std::string projects = dir.string();
+  EXPECT_TRUE(Project_Is_Open("/P1", Join_Path(projects, "P1"), projects));
+  EXPECT_FALSE(Project_Is_Open("", Join_Path(projects, "P1"), projects));
+  EXPECT_FALSE(Project_Is_Open("/Gone", projects, projects));
+  EXPECT_FALSE(Project_Is_Open("/P2", Join_Path(projects, "P2"), projects));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Main_Steps, LinksCarryTheModelsCodes)
+{
+  EXPECT_EQ(Home_Page_Link("SW94104"), std::string(Maker_Web_Host) + "/HOME/default.asp?frompg=SW94104");
+  EXPECT_EQ(Download_Page_Link(13), std::string(Maker_Web_Host) + "/Home/download/download.asp#HD94104");
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A program folder of its own for each test: Dir_Exe is a fresh temporary folder with the program
+// folders created, no project is open, and everything is removed again afterwards.
+#include "platform/File_Io.h"
+#include "shell/Model_Table.h"
+#include "shell/Program_State.h"
+#include "shell/Projects.h"
+#include "shell/ULanguage.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+class Project_Folder_Fixture : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fabrivo_projects_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    exe_dir_ = pattern;
+    saved_model_ = Model_Type;
+    Load_Default_Language();
+    Set_Program_Folders(exe_dir_);
+    Create_Program_Folders();
+    Name_Project.clear();
+    Path_Project = Dir_Projects;
+    set_files();
+  }
+
+  void TearDown() override
+  {
+    Model_Type = saved_model_;
+    std::error_code ignored;
+    std::filesystem::remove_all(exe_dir_, ignored);
+  }
+
+  // Makes a project folder by hand, as another run or the user would have left it.
+  std::string Make_Project_Folder(const std::string& name)
+  {
+    std::string path = Join_Path(Dir_Projects, name);
+    std::filesystem::create_directories(path);
+    return path;
+  }
+
+  std::string exe_dir_;
+
+ private:
+  int saved_model_ = 0;
+};
