@@ -62,3 +62,8 @@ uint32_t Byte_Sum(const Byte_Image& image, std::size_t count)
 {
   return std::accumulate(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(count), uint32_t{0});
 }
+
+uint32_t Table_Value(int64_t index, std::initializer_list<uint32_t> table, uint32_t other)
+{
+  return index >= 0 && index < static_cast<int64_t>(table.size()) ? table.begin()[index] : other;
+}

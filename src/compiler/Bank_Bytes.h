@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -19,3 +20,6 @@ void Put_Name(Byte_Image& image, std::size_t offset, std::size_t width, std::str
 
 // The sum of the unsigned bytes [0, count), modulo 2^32.
 uint32_t Byte_Sum(const Byte_Image& image, std::size_t count);
+
+// Entry `index` of a rate or code table, `other` for every index outside it.
+uint32_t Table_Value(int64_t index, std::initializer_list<uint32_t> table, uint32_t other);

@@ -18,11 +18,6 @@ bool Is_Modbus_Serial(int model) { return model == 0 || model == 9; }
 bool Is_DeviceNet(int model) { return model == 5 || model == 10; }
 bool Is_CANopen(int model) { return model == 8 || model == 13; }
 
-uint32_t Table_Or(int64_t index, std::initializer_list<uint32_t> table, uint32_t other)
-{
-  return index >= 0 && index < static_cast<int64_t>(table.size()) ? table.begin()[index] : other;
-}
-
 uint8_t Low_8(int64_t value) { return static_cast<uint8_t>(value); }
 
 void Write_Serial_Settings(int model, const Xml_Item_Reader& pargen, Byte_Image& header)
@@ -147,19 +142,19 @@ void Write_Modbus_Id_Map(int model, const std::vector<Modbus_Slave>& slaves, Byt
 
 uint32_t Profibus_Rate(int64_t index)
 {
-  return Table_Or(index, {9600, 19200, 31250, 45450, 93750, 187500, 500000, 1500000, 3000000, 6000000, 115200}, 1500000);
+  return Table_Value(index, {9600, 19200, 31250, 45450, 93750, 187500, 500000, 1500000, 3000000, 6000000, 115200}, 1500000);
 }
 
-uint32_t Serial_Rate(int64_t index) { return Table_Or(index, {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200}, 9600); }
+uint32_t Serial_Rate(int64_t index) { return Table_Value(index, {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200}, 9600); }
 
 // The page lists 0 None, 1 Even, 2 Odd; the header codes 0 none, 1 odd, 2 even.
-uint32_t Modbus_Parity_Code(int64_t index) { return Table_Or(index, {0, 2, 1}, 0); }
+uint32_t Modbus_Parity_Code(int64_t index) { return Table_Value(index, {0, 2, 1}, 0); }
 
-uint32_t DeviceNet_Rate(int64_t index) { return Table_Or(index, {125000, 250000}, 500000); }
+uint32_t DeviceNet_Rate(int64_t index) { return Table_Value(index, {125000, 250000}, 500000); }
 
 uint32_t CANopen_Rate(int64_t index)
 {
-  return Table_Or(index, {10000, 20000, 50000, 100000, 125000, 250000, 500000, 800000, 1000000}, 250000);
+  return Table_Value(index, {10000, 20000, 50000, 100000, 125000, 250000, 500000, 800000, 1000000}, 250000);
 }
 
 uint8_t Gateway_Type_Code(int model)
@@ -179,11 +174,9 @@ uint8_t Gateway_Type_Code(int model)
 
 void Seal_Header(Byte_Image& header) { Put_U32(header, TBankHeader::Checksum, Byte_Sum(header, TBankHeader::Checksum)); }
 
-Byte_Image Build_Bank_Header(int model, const std::string& project_folder, const Header_Counts& counts,
+Byte_Image Build_Bank_Header(int model, const Xml_Item_Reader& pargen, const Header_Counts& counts,
                              const std::vector<Modbus_Slave>& modbus_slaves, uint8_t& master_address)
 {
-  Project_Xml_File file(project_folder, "pargen.xml");
-  const Xml_Item_Reader pargen = Load_Pargen(file);
   Byte_Image header(TBankHeader::Size, 0);
 
   master_address = Low_8(pargen.Required_Int("Profi_ID"));

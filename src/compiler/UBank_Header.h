@@ -75,7 +75,9 @@ uint8_t Gateway_Type_Code(int model);
 // Writes the checksum of a 2048-byte header (the sum of its first 2044 bytes) at its end.
 void Seal_Header(Byte_Image& header);
 
-// Builds the header from "pargen.xml" of the project; `master_address` receives "Profi_ID" (low 8 bits).
-// Raises a Compile_Failure when "pargen.xml" is missing or malformed or a required element fails.
-Byte_Image Build_Bank_Header(int model, const std::string& project_folder, const Header_Counts& counts,
+class Xml_Item_Reader;
+
+// Builds the header from the root of "pargen.xml"; `master_address` receives "Profi_ID" (low 8 bits).
+// Raises a Compile_Failure when a required element is missing or not a number.
+Byte_Image Build_Bank_Header(int model, const Xml_Item_Reader& pargen, const Header_Counts& counts,
                              const std::vector<Modbus_Slave>& modbus_slaves, uint8_t& master_address);
