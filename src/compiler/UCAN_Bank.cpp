@@ -95,9 +95,14 @@ void CAN_Frame_Table::Add_Frame(pugi::xml_node item, uint8_t profibus_address, b
 {
   const std::optional<Byte_Image> record = Frame_Record(item, profibus_address, send);
   if (!record) return;
-  if (count_ == CAN_Frame_Capacity) Fail_Compile(Lang(Text_Too_Many_CAN_Frames) + std::to_string(count_ + 1));
-  std::copy(record->begin(), record->end(), image_.begin() + static_cast<std::ptrdiff_t>(count_ * TCANFrameEntry::Size));
+  if (count_ < CAN_Frame_Capacity)
+    std::copy(record->begin(), record->end(), image_.begin() + static_cast<std::ptrdiff_t>(count_ * TCANFrameEntry::Size));
   ++count_;
+}
+
+void CAN_Frame_Table::Require_Capacity() const
+{
+  if (count_ > CAN_Frame_Capacity) Fail_Compile(Lang(Text_Too_Many_CAN_Frames) + std::to_string(count_));
 }
 
 Byte_Image Build_CAN_Header(int model, const Xml_Item_Reader& pargen, std::size_t frame_count, uint8_t& master_address)

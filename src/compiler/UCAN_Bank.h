@@ -47,9 +47,10 @@ class CAN_Frame_Table {
  public:
   CAN_Frame_Table();
   // Adds the receive frames, then the send frames of one "Device" element of "Net_Profi.xml". A frame
-  // that lacks an element or whose number does not convert is skipped. More frames than the table
-  // holds stop the compile.
+  // that lacks an element or whose number does not convert is skipped.
   void Add_Slave_Frames(pugi::xml_node device, uint8_t profibus_address);
+  // The frames added; more than the table holds stop the compile.
+  void Require_Capacity() const;
   std::size_t Count() const { return count_; }
   const Byte_Image& Image() const { return image_; }
 

@@ -115,6 +115,7 @@ CAN_Frame_Table Build_Frame_Table(const std::string& project_folder, const std::
   const std::vector<pugi::xml_node> nodes = Child_Elements(net_profi.Root());
   for (std::size_t i = 0; i < nodes.size() && i < devices.size(); ++i)
     frames.Add_Slave_Frames(nodes[i], static_cast<uint8_t>(devices[i].ID));
+  frames.Require_Capacity();
   return frames;
 }
 
