@@ -19,25 +19,6 @@ Byte_Image Header_For(int model, const std::string& pargen, const Header_Counts&
   return header;
 }
 
-// What every header of the CANopen block form carries whatever the model.
-Golden Common(uint8_t master, uint32_t profibus_rate, uint8_t type_code)
-{
-  Golden g(2048);
-  g.u32(8, 1200).u16(52, 10000).u8(58, master).u8(59, type_code).u32(60, profibus_rate).u32(64, 2).fill(84, 256, 0xFF);
-  return g;
-}
-
-Golden& Table_Addresses(Golden& g)
-{
-  return g.u32(472, 0x56000).u32(476, 0x5A000).u32(480, 0x5E000).u32(484, 0x60000).u32(488, 0x62000).u32(492, 0x63000);
-}
-
-std::string Pargen(std::initializer_list<std::pair<std::string, std::string>> elements)
-{
-  return Xml_Elements("Par_Gen", elements) + "<!--SW_VERSION = 1.000-->";
-}
-
-const std::initializer_list<std::pair<std::string, std::string>> No_Elements = {};
 
 TEST(Bank_Header, Model13WithTheDefaultPageSettings)
 {

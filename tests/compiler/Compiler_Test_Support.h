@@ -5,6 +5,7 @@
 #include "shell/ULanguage.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -107,9 +108,11 @@ inline ::testing::AssertionResult Same_Bytes(const Byte_Image& actual, const Byt
 {
   const std::size_t common = std::min(actual.size(), expected.size());
   for (std::size_t i = 0; i < common; ++i)
-    if (actual[i] != expected[i])
-      return ::testing::AssertionFailure() << "first difference at offset " << i << " (0x" << std::hex << i << "): actual 0x"
-                                           << int(actual[i]) << ", expected 0x" << int(expected[i]) << std::dec;
+    if (actual[i] != expected[i]) {
+      char text[96];
+      std::snprintf(text, sizeof text, "first difference at offset %zu (0x%zX): actual 0x%02X, expected 0x%02X", i, i, actual[i], expected[i]);
+      return ::testing::AssertionFailure() << text;
+    }
   if (actual.size() != expected.size())
     return ::testing::AssertionFailure() << "sizes differ: actual " << actual.size() << ", expected " << expected.size();
   return ::testing::AssertionSuccess();
@@ -119,3 +122,22 @@ inline Byte_Image Slice(const Byte_Image& image, std::size_t offset, std::size_t
 {
   return Byte_Image(image.begin() + static_cast<std::ptrdiff_t>(offset), image.begin() + static_cast<std::ptrdiff_t>(offset + count));
 }
+
+// What every header of the CANopen block form carries whatever the model.
+inline Golden Common(uint8_t master, uint32_t profibus_rate, uint8_t type_code)
+{
+  Golden g(2048);
+  g.u32(8, 1200).u16(52, 10000).u8(58, master).u8(59, type_code).u32(60, profibus_rate).u32(64, 2).fill(84, 256, 0xFF);
+  return g;
+}
+
+inline Golden& Table_Addresses(Golden& g)
+{
+  return g.u32(472, 0x56000).u32(476, 0x5A000).u32(480, 0x5E000).u32(484, 0x60000).u32(488, 0x62000).u32(492, 0x63000);
+}
+
+inline std::string Pargen(std::initializer_list<std::pair<std::string, std::string>> elements)
+{
+  return Xml_Elements("Par_Gen", elements) + "<!--SW_VERSION = 1.000-->";
+}
+
