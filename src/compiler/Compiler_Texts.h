@@ -23,3 +23,4 @@ inline constexpr int Text_Too_Many_CAN_Frames = 1129;
 inline constexpr int Text_Too_Many_BACnet_Objects = 1130;
 inline constexpr int Text_File_Not_Written = 1131;
 inline constexpr int Text_Device_Context = 1132;
+inline constexpr int Text_Unsafe_File_Name = 1133;

@@ -33,7 +33,7 @@ std::string Net_Profi_Failure(const Net_File_Result& result)
     case Net_File_Status::Bad_Number:
       return Lang(Text_Element_Not_A_Number) + result.Element + Lang(Text_In_File) + Net_Profi_Name + context;
     case Net_File_Status::Unsafe_File_Name:
-      return Lang(Text_Gsd_Missing) + result.Element + context;
+      return Lang(Text_Unsafe_File_Name) + result.Element + Lang(Text_In_File) + Net_Profi_Name + context;
     default:
       return Lang(Text_Malformed_Xml) + Net_Profi_Name;
   }

@@ -1134,7 +1134,7 @@ const char* const Built_In_Texts[1300] = {
     /* 1130 */ "Error!! Too many BACnet objects: the device holds at most 2048, the project has ",
     /* 1131 */ "Error!! The file cannot be written: ",
     /* 1132 */ ", Device number ",
-    /* 1133 */ " ",
+    /* 1133 */ "Error!! Not a plain file name: element ",
     /* 1134 */ " ",
     /* 1135 */ " ",
     /* 1136 */ " ",
