@@ -109,7 +109,7 @@ inline ::testing::AssertionResult Same_Bytes(const Byte_Image& actual, const Byt
   const std::size_t common = std::min(actual.size(), expected.size());
   for (std::size_t i = 0; i < common; ++i)
     if (actual[i] != expected[i]) {
-      char text[96];
+      char text[160];
       std::snprintf(text, sizeof text, "first difference at offset %zu (0x%zX): actual 0x%02X, expected 0x%02X", i, i, actual[i], expected[i]);
       return ::testing::AssertionFailure() << text;
     }
