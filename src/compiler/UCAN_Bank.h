@@ -2,26 +2,17 @@
 // The CAN models 11 and 12: the CAN header that opens their "bank.bin" and the CAN frame table
 // ("bank_can.bin").
 #include "compiler/Bank_Bytes.h"
+#include "compiler/UBank_Header.h"
 
 #include <pugixml.hpp>
 #include <string>
 
-struct TCANHeader {
-  static constexpr std::size_t Size = 2048;
+// The CAN header keeps the positions of the bank header for the fields they share (addresses, port,
+// master, type code, PROFIBUS rate, checksum) and has fields of its own.
+struct TCANHeader : TBankHeader {
   static constexpr std::size_t CAN_Rate = 0;
   static constexpr std::size_t CAN_Rate_Copy = 4;
   static constexpr std::size_t Frame_Count = 36;
-  static constexpr std::size_t IP_Address = 40;
-  static constexpr std::size_t Subnet_Mask = 44;
-  static constexpr std::size_t Gateway = 48;
-  static constexpr std::size_t Fixed_10000 = 52;
-  static constexpr std::size_t Port = 54;
-  static constexpr std::size_t Port_Copy = 56;
-  static constexpr std::size_t Master_Address = 58;
-  static constexpr std::size_t Type_Code = 59;
-  static constexpr std::size_t Profibus_Rate = 60;
-  static constexpr std::size_t Fixed_2 = 64;
-  static constexpr std::size_t Checksum = 2044;
 };
 
 struct TCANFrameEntry {
