@@ -4,13 +4,37 @@
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
 #include "shell/ULanguage.h"
+#include "shell/USetting.h"
+#include "shell/dialogs/UAbout.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "shell/dialogs/UOpenConf.h"
+#include "shell/dialogs/USetting.h"
+#include "shell/dialogs/Upargen.h"
 #include "shell/dialogs/Unewp.h"
+#include "shell/dialogs/Version_Check.h"
 
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 namespace {
+
+// Frees the dialogs in the reverse order of their creation and clears their global pointers.
+std::vector<std::function<void()>>& Created_Dialogs()
+{
+  static std::vector<std::function<void()>> freeing;
+  return freeing;
+}
+
+template <class Form>
+void Create_Dialog(Form*& global)
+{
+  global = new Form();
+  Created_Dialogs().push_back([&global] {
+    delete global;
+    global = nullptr;
+  });
+}
 
 bool Shows_Ok(QDialog* dialog) { return dialog->exec() == QDialog::Accepted; }
 
@@ -19,8 +43,11 @@ void Start_Main_Window(TFFabrivoneFirmWare& window, const std::string& exe_dir)
 {
   Set_Program_Folders(exe_dir);
   Create_Program_Folders();
-  Load_Default_Language();
-  Restore_Last_Project("");
+  Read_Setting();
+  window.Set_Update_Timer(Enable_Internet, Enable_Update);
+  Load_Language();
+  window.Set_Update_Link_Caption();
+  Restore_Last_Project(Name_Project);
   window.Set_Lang();
 }
 
@@ -29,30 +56,44 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   Main_Window_Actions& actions = window.Actions;
   actions.New_Configuration = [] { return Shows_Ok(Fsaveproj); };
   actions.Open_Configuration = [] { return Shows_Ok(FOpenConf) && Open_Project(FOpenConf->Name_Conf); };
+  actions.Set_Communication = [] { Fpargen->exec(); };
+  actions.Show_About = [] { FAbout->exec(); };
+  actions.Show_Options = [] { FSetting->exec(); };
+  actions.Save_Setting = [] { Save_Setting(); };
+  actions.Check_Version = [] { return Check_Version(); };
   actions.Open_Link = [](const std::string& target) { Open_Link(target); };
+  // The dialogs whose texts follow a change of language, in this order.
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
+      [] { Fpargen->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
+      [] { FSetting->Set_Lang(); },
   };
+  FSetting->On_Language_Changed = [&window] {
+    Load_Language();
+    window.Change_Language();
+  };
+  FSetting->On_Flags_Changed = [&window] { window.Set_Update_Timer(Enable_Internet, Enable_Update); };
 }
 
 }  // namespace
 
 void Create_All_Dialogs(const std::string& exe_dir)
 {
-  FFabrivoneFirmWare = new TFFabrivoneFirmWare();
+  Create_Dialog(FFabrivoneFirmWare);
   Start_Main_Window(*FFabrivoneFirmWare, exe_dir);
-  Fsaveproj = new TFsaveproj();
-  FOpenConf = new TFOpenConf();
+  Create_Dialog(Fsaveproj);
+  Create_Dialog(FAbout);
+  Create_Dialog(Fpargen);
+  Create_Dialog(FOpenConf);
+  Create_Dialog(FSetting);
   Connect_Main_Window(*FFabrivoneFirmWare);
 }
 
 void Free_All_Dialogs()
 {
-  delete FOpenConf;
-  FOpenConf = nullptr;
-  delete Fsaveproj;
-  Fsaveproj = nullptr;
-  delete FFabrivoneFirmWare;
-  FFabrivoneFirmWare = nullptr;
+  while (!Created_Dialogs().empty()) {
+    Created_Dialogs().back()();
+    Created_Dialogs().pop_back();
+  }
 }

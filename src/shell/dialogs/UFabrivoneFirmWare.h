@@ -46,6 +46,8 @@ class TFFabrivoneFirmWare : public QWidget {
   void Change_Language();
   // Enables the update timer when both internet flags are set.
   void Set_Update_Timer(bool enable_internet, bool enable_update);
+  // Points the (hidden) update link at the download page, in the current language.
+  void Set_Update_Link_Caption();
 
   Main_Window_Actions Actions;
 
@@ -88,7 +90,6 @@ class TFFabrivoneFirmWare : public QWidget {
  private:
   QPushButton* Step_Button_Widget(Step_Button button) const;
   void Lay_Out_Steps();
-  void Set_Update_Link_Caption();
   static void Run(const std::function<void()>& action);
 };
 

@@ -1,0 +1,186 @@
+#include "platform/Grid_Cells.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/Conversions.h"
+
+namespace {
+
+const std::string Empty_Text;
+const std::vector<std::string> No_Items;
+
+}  // namespace
+
+Grid_Cells::Grid_Cells(int col_count, int row_count) : col_count_(0), row_count_(0)
+{
+  Resize(std::max(col_count, 1), std::max(row_count, 1));
+}
+
+Grid_Cells::Grid_Cells(const Grid_Cells& other)
+    : col_count_(other.col_count_), row_count_(other.row_count_), cells_(other.cells_), columns_(other.columns_)
+{
+}
+
+Grid_Cells& Grid_Cells::operator=(const Grid_Cells& other)
+{
+  if (this != &other) {
+    col_count_ = other.col_count_;
+    row_count_ = other.row_count_;
+    cells_ = other.cells_;
+    columns_ = other.columns_;
+    Tell_Shape();
+  }
+  return *this;
+}
+
+void Grid_Cells::Set_ColCount(int col_count)
+{
+  col_count = std::max(col_count, 1);
+  if (col_count == col_count_) return;
+  Resize(col_count, row_count_);
+  Tell_Shape();
+}
+
+void Grid_Cells::Set_RowCount(int row_count)
+{
+  row_count = std::max(row_count, 1);
+  if (row_count == row_count_) return;
+  Resize(col_count_, row_count);
+  Tell_Shape();
+}
+
+void Grid_Cells::Resize(int col_count, int row_count)
+{
+  std::vector<std::string> cells(static_cast<size_t>(col_count) * row_count);
+  const int keep_cols = std::min(col_count, col_count_);
+  const int keep_rows = std::min(row_count, row_count_);
+  for (int row = 0; row < keep_rows; ++row)
+    for (int col = 0; col < keep_cols; ++col)
+      cells[static_cast<size_t>(row) * col_count + col] = std::move(At(col, row));
+  cells_ = std::move(cells);
+  col_count_ = col_count;
+  row_count_ = row_count;
+  columns_.resize(static_cast<size_t>(col_count));
+}
+
+bool Grid_Cells::Contains(int col, int row) const
+{
+  return col >= 0 && col < col_count_ && row >= 0 && row < row_count_;
+}
+
+const std::string& Grid_Cells::Cells(int col, int row) const
+{
+  return Contains(col, row) ? At(col, row) : Empty_Text;
+}
+
+void Grid_Cells::Set_Cells(int col, int row, std::string_view text)
+{
+  if (!Contains(col, row) || At(col, row) == text) return;
+  At(col, row) = std::string(text);
+  Tell_Rows(row, row);
+}
+
+Cell_Editor Grid_Cells::Editor(int col) const
+{
+  return col >= 0 && col < col_count_ ? columns_[static_cast<size_t>(col)].editor : Cell_Editor::Text;
+}
+
+void Grid_Cells::Set_Editor(int col, Cell_Editor editor)
+{
+  if (col < 0 || col >= col_count_ || columns_[static_cast<size_t>(col)].editor == editor) return;
+  columns_[static_cast<size_t>(col)].editor = editor;
+  Tell_Rows(0, row_count_ - 1);  // a check-box column shows its cells differently
+}
+
+const std::vector<std::string>& Grid_Cells::Items(int col) const
+{
+  return col >= 0 && col < col_count_ ? columns_[static_cast<size_t>(col)].items : No_Items;
+}
+
+void Grid_Cells::Set_Items(int col, std::vector<std::string> items)
+{
+  if (col >= 0 && col < col_count_) columns_[static_cast<size_t>(col)].items = std::move(items);
+}
+
+void Grid_Cells::Copy_Row_Data(int from_row, int to_row)
+{
+  for (int col = 1; col < col_count_; ++col) At(col, to_row) = At(col, from_row);
+}
+
+void Grid_Cells::Delete_Row_Data(int row)
+{
+  if (!Is_Data_Row(row)) return;
+  for (int r = row; r < row_count_ - 1; ++r) Copy_Row_Data(r + 1, r);
+  for (int col = 1; col < col_count_; ++col) At(col, row_count_ - 1).clear();
+  Tell_Rows(row, row_count_ - 1);
+}
+
+void Grid_Cells::Insert_Row_Data(int row)
+{
+  if (!Is_Data_Row(row)) return;
+  for (int r = row_count_ - 2; r >= row; --r) Copy_Row_Data(r, r + 1);
+  for (int col = 1; col < col_count_; ++col) At(col, row).clear();
+  Tell_Rows(row, row_count_ - 1);
+}
+
+void Grid_Cells::Clear_Row_Data(int row)
+{
+  if (!Is_Data_Row(row)) return;
+  for (int col = 1; col < col_count_; ++col) At(col, row).clear();
+  Tell_Rows(row, row);
+}
+
+std::vector<std::string> Grid_Cells::Row_Data(int row) const
+{
+  std::vector<std::string> texts;
+  for (int col = 1; col < col_count_; ++col) texts.push_back(Cells(col, row));
+  return texts;
+}
+
+void Grid_Cells::Set_Row_Data(int row, const std::vector<std::string>& texts)
+{
+  if (!Is_Data_Row(row)) return;
+  const int last = std::min(col_count_ - 1, static_cast<int>(texts.size()));
+  for (int col = 1; col <= last; ++col) At(col, row) = texts[static_cast<size_t>(col - 1)];
+  Tell_Rows(row, row);
+}
+
+void Grid_Cells::Clear_Numbered_Rows()
+{
+  for (int row = 1; row < row_count_; ++row) {
+    At(0, row) = std::to_string(row);
+    for (int col = 1; col < col_count_; ++col) At(col, row).clear();
+  }
+  if (row_count_ > 1) Tell_Rows(1, row_count_ - 1);
+}
+
+int Grid_Cells::First_Unused_Row(int key_col, Table_End end) const
+{
+  for (int row = 1; row < row_count_; ++row) {
+    const std::string& key = Cells(key_col, row);
+    if (end == Table_End::Empty_Key ? key.empty() : Trim(key).empty()) return row;
+  }
+  return row_count_;
+}
+
+std::string Grid_Cells::Toggled_Check(std::string_view text)
+{
+  return text == "Y" ? "N" : "Y";
+}
+
+bool Grid_Cells::operator==(const Grid_Cells& other) const
+{
+  return col_count_ == other.col_count_ && row_count_ == other.row_count_ && cells_ == other.cells_ &&
+         columns_ == other.columns_;
+}
+
+void Grid_Cells::Tell_Rows(int first_row, int last_row) const
+{
+  if (observer_) observer_->Rows_Changed(first_row, last_row);
+}
+
+void Grid_Cells::Tell_Shape() const
+{
+  if (observer_) observer_->Shape_Changed();
+}

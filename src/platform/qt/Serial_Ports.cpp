@@ -1,0 +1,16 @@
+#include "platform/qt/Serial_Ports.h"
+
+#include <QSerialPortInfo>
+
+#include "platform/Serial_Port_Names.h"
+
+std::vector<std::string> Get_Com_Ports()
+{
+  std::vector<std::string> ports;
+  for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
+    const QString path = port.systemLocation();
+    if (!path.isEmpty()) ports.push_back(path.toStdString());
+  }
+  Sort_Port_Names(ports);
+  return ports;
+}

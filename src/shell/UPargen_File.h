@@ -1,0 +1,114 @@
+#pragma once
+// "pargen.xml": the communication parameters of a project, and the checks they pass before saving.
+//
+// Every field keeps what the communication parameters page shows: texts exactly as typed, drop-down
+// lists as item numbers, check boxes as flags. One address block serves every model, since a model
+// has at most one Ethernet-side box (the second network's or the program port's); the file stores it
+// under the same element names ("Eth_IP1" ...) in both cases.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Items of the drop-down lists, in list order; the file stores the item number.
+inline constexpr std::array<const char*, 11> Profi_Baud_Items = {"9600", "19200", "31.25K", "45.45K", "93.75K", "187.5K",
+                                                                 "500K", "1.5M",  "3.0M",   "6.0M",   "115.2K"};
+inline constexpr std::array<const char*, 8> Serial_Baud_Items = {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+inline constexpr std::array<const char*, 3> Modbus_Parity_Items = {"None", "Even", "Odd"};
+inline constexpr std::array<const char*, 3> BACnet_Parity_Items = {"NONE", "ODD", "EVEN"};
+inline constexpr std::array<const char*, 3> DN_Baud_Items = {"125K", "250K", "500K"};
+inline constexpr std::array<const char*, 3> BACnet_Type_Items = {"BACnet/IP", "BACnet MS/TP", "BACnet PTP"};
+inline constexpr std::array<const char*, 9> CAN_Baud_Items = {"10K", "20K", "50K", "100K", "125K", "250K", "500K", "800K", "1000K"};
+
+inline constexpr int BACnet_Type_IP = 0;
+inline constexpr int BACnet_Type_MSTP = 1;
+inline constexpr int BACnet_Type_PTP = 2;
+
+using Address_Parts = std::array<std::string, 4>;
+
+struct Pargen_Values {
+  std::string Profi_ID;
+  int Profi_Baud = 0;
+
+  int Modbus_Baud = 0;
+  int Modbus_Parity = 0;
+  std::string Modbus_Answer_Delay;
+  bool Modbus_Slave_Read_Input_Reg = false;
+
+  // The Ethernet-side box of the model (Modbus TCP, Ethernet, EtherNet/IP, PROFINET, BACnet, program port).
+  Address_Parts Eth_IP;
+  Address_Parts Eth_SM;
+  bool Eth_EN_GAT = false;
+  Address_Parts Eth_GAT;
+  std::string Eth_PORT;
+
+  bool Modbus_TCP_Slave_Read_Input_Reg = false;
+
+  Address_Parts Eth_IP_Dest;  // the companion board
+  std::string Eth_PORT_Dest;
+
+  std::string Num_Byte_IN;
+  std::string Num_Byte_OUT;
+
+  std::string DN_ID_Device;
+  int DN_Baud = 0;
+  std::string DN_Num_Byte_IN;
+  std::string DN_Num_Byte_OUT;
+
+  std::string Profinet_Name_Of_Station;
+
+  int BACnet_Type = 0;  // stored as "BACnet_Master_Type" by model 9
+  std::string BACnet_Device_Name;
+  std::string BACnet_Device_Identifier;
+  int BACnet_Ser_Baudrate = 0;
+  int BACnet_Ser_Parity = 0;
+  std::string BACnet_Ser_ID;
+  std::string BACnet_Ser_NAME_STA;
+  std::string BACnet_Ser_MaxMaster;       // model 9
+  std::string BACnet_Ser_MaxInfoFrames;   // model 9
+
+  std::string CANopen_ID;
+  int CANopen_Baud = 0;
+  bool CANopen_Set_Operational = false;
+  bool CANopen_Net_Operational = false;
+  std::string CANopen_Delay;
+  std::string CANopen_SDO_Timeout;
+
+  int CAN_Baud = 0;
+
+  bool operator==(const Pargen_Values&) const = default;
+};
+
+// What the page shows when the file exists but an element is missing or unreadable (`missing_file`
+// false), or when the project has no "pargen.xml" at all (`missing_file` true).
+Pargen_Values Default_Pargen(int model, bool missing_file);
+
+enum class Pargen_Form { Text, Index, Flag };
+
+// One element of the model's file, bound to its field in a Pargen_Values.
+struct Pargen_Element {
+  const char* name;
+  Pargen_Form form;
+  std::string* text = nullptr;
+  int* index = nullptr;
+  bool* flag = nullptr;
+  int item_count = 0;  // of an index element's list
+};
+
+// The model's elements in writing order, bound to the fields of `values`.
+std::vector<Pargen_Element> Pargen_Elements(int model, Pargen_Values& values);
+
+// The whole file as the page writes it: root "Par_Gen" with the model's elements, then the comment
+// "SW_VERSION = " with the model's version.
+std::string Write_Pargen(int model, const Pargen_Values& values);
+bool Save_Pargen(const std::string& path, int model, const Pargen_Values& values);
+
+// Reads the file for `model`. A file that does not exist or is not well-formed XML gives the
+// missing-file defaults; otherwise each element is read on its own, a missing or unreadable one (an
+// index that is no number or lies outside its list) giving its missing-element default.
+Pargen_Values Load_Pargen(const std::string& path, int model);
+Pargen_Values Read_Pargen_Text(const std::string& text, int model);
+
+// The checks of the page's OK in their order: the text index of the first that fails, or nothing
+// when every check passes.
+std::optional<int> Controllo_Dati(int model, const Pargen_Values& values);

@@ -1,0 +1,73 @@
+#include "platform/File_Io.h"
+#include "shell/Model_Table.h"
+#include "shell/Program_State.h"
+#include "shell/ULanguage.h"
+#include "shell/USetting.h"
+#include "shell/dialogs/Startup.h"
+#include "shell/dialogs/UFabrivoneFirmWare.h"
+#include "support/Widget_Finder.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Startup_Test : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    saved_model = Model_Type;
+    Model_Type = 13;
+    dir = std::filesystem::temp_directory_path() / ("startup_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override
+  {
+    Free_All_Dialogs();
+    Model_Type = saved_model;
+    Apply_Settings(Program_Settings{});
+    Load_Default_Language();
+    std::filesystem::remove_all(dir);
+  }
+  int saved_model = 13;
+  std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(Startup_Test, CreatesTheFoldersAndRestoresTheLastProjectInTheChosenLanguage)
+{
+  std::filesystem::create_directories(dir / "PROJECTS" / "Plant");
+  std::filesystem::create_directories(dir / "LANGUAGE");
+  ASSERT_TRUE(Write_File_Atomic((dir / "LANGUAGE" / "Italiano.lng").string(), "STR8 = Nessuna configurazione\n"));
+  Program_Settings stored;
+  stored.name_project = "Plant";
+  stored.language_name = "Italiano";
+  stored.enable_internet = stored.enable_update = true;
+  ASSERT_TRUE(Write_Setting_File(stored, dir.string(), 13));
+
+  Create_All_Dialogs(dir.string());
+
+  for (const char* folder : {"MASTER", "PROJECTS", "SETTING", "LANGUAGE"}) EXPECT_TRUE(std::filesystem::is_directory(dir / folder)) << folder;
+  EXPECT_EQ(Name_Project, "/Plant");
+  EXPECT_EQ(Path_Project, (dir / "PROJECTS" / "Plant").string());
+  EXPECT_EQ(File_Pargen, (dir / "PROJECTS" / "Plant" / "pargen.xml").string());
+  EXPECT_EQ(Lang(8), "Nessuna configurazione");
+  EXPECT_EQ(Find_Widget<QLabel>(FFabrivoneFirmWare, "L_Name_Conf_L2")->text(), "/Plant");
+  EXPECT_TRUE(FFabrivoneFirmWare->Timer_Update->isActive());
+  EXPECT_EQ(FFabrivoneFirmWare->Timer_Update->interval(), 60000);
+}
+
+TEST_F(Startup_Test, AFreshProgramFolderStartsWithNoProjectAndNoUpdateCheck)
+{
+  Create_All_Dialogs(dir.string());
+  EXPECT_TRUE(Name_Project.empty());
+  EXPECT_EQ(Path_Project, (dir / "PROJECTS").string());
+  EXPECT_EQ(Language_Name, "English");
+  EXPECT_FALSE(FFabrivoneFirmWare->Timer_Update->isActive());
+  EXPECT_EQ(Find_Widget<QLabel>(FFabrivoneFirmWare, "L_Name_Conf")->text().toStdString(), Lang(8));
+  Free_All_Dialogs();
+  EXPECT_EQ(FFabrivoneFirmWare, nullptr);
+}
