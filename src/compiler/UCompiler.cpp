@@ -89,7 +89,7 @@ void Build_Field_Tables(int model, const std::string& project_folder, const std:
 Bank_Images Build_Bank(int model, const std::string& project_folder)
 {
   Project_Xml_File pargen_file(project_folder, "pargen.xml");
-  const Xml_Item_Reader pargen = Load_Pargen(pargen_file);
+  const Xml_Item_Reader pargen = Require_Pargen(pargen_file);
   const std::vector<Device> devices = Load_Slaves(model, project_folder);
   Bank_Images images;
   Header_Counts counts;
@@ -122,7 +122,7 @@ CAN_Frame_Table Build_Frame_Table(const std::string& project_folder, const std::
 Bank_Images Build_Bank_CAN(int model, const std::string& project_folder)
 {
   Project_Xml_File pargen_file(project_folder, "pargen.xml");
-  const Xml_Item_Reader pargen = Load_Pargen(pargen_file);
+  const Xml_Item_Reader pargen = Require_Pargen(pargen_file);
   const std::vector<Device> devices = Load_Slaves(model, project_folder);
   const CAN_Frame_Table frames = Build_Frame_Table(project_folder, devices);
   uint8_t master_address = 0;

@@ -3,7 +3,7 @@
 #include "compiler/Compiler_Texts.h"
 #include "shell/ULanguage.h"
 
-Xml_Item_Reader Load_Pargen(Project_Xml_File& file)
+Xml_Item_Reader Require_Pargen(Project_Xml_File& file)
 {
   if (!file.Load()) Fail_Compile(Lang(Text_No_Communication_Parameters));
   return file.Root_Reader();

@@ -4,6 +4,7 @@
 #include "compiler/UCompiler.h"
 #include "platform/Message_Box.h"
 #include "profibus/UNet_Files.h"
+#include "shell/UPargen_File.h"
 
 #include <functional>
 
@@ -162,6 +163,17 @@ TEST(Compile_Failures, TheBaseProjectCompilesForEveryModel)
     Recorded_Messages boxes;
     EXPECT_TRUE(Compile_And_Save(model, project.Folder())) << model;
     EXPECT_TRUE(boxes.shown.empty()) << model;
+  }
+}
+
+TEST(Compile_Failures, APargenWrittenByThePageCompilesForEveryModel)
+{
+  for (int model = 0; model < 14; ++model) {
+    Temp_Project project;
+    Write_Base_Project(project);
+    project.Write("pargen.xml", Write_Pargen(model, Default_Pargen(model, true)));
+    const Compile_Result result = Compile_Project(model, project.Folder());
+    EXPECT_TRUE(result.Ok()) << model << ": " << result.failure;
   }
 }
 
