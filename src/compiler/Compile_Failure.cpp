@@ -79,6 +79,14 @@ bool Xml_Item_Reader::Text_Is(const char* name, const char* text) const
   return child && std::string_view(child.text().get()) == text;
 }
 
+int64_t Xml_Item_Reader::Required_Item_Int(pugi::xml_node item) const
+{
+  const std::string text = item.text().get();
+  int64_t value = 0;
+  if (!Try_Str_To_Int64(text, value)) Fail_Not_A_Number(Text_Element_Not_A_Number, item.name(), text);
+  return value;
+}
+
 std::string Xml_Item_Reader::Required_Attribute(const char* name) const
 {
   pugi::xml_attribute attribute = node_.attribute(name);

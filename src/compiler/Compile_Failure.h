@@ -41,6 +41,8 @@ class Xml_Item_Reader {
   std::string Text_Or(const char* name, const std::string& fallback) const;
   // True when the element exists and its text is exactly `text`.
   bool Text_Is(const char* name, const char* text) const;
+  // The number in the text of a list item (a child element of this node).
+  int64_t Required_Item_Int(pugi::xml_node item) const;
 
   // Attributes.
   std::string Required_Attribute(const char* name) const;

@@ -39,12 +39,24 @@ std::string Net_Profi_Failure(const Net_File_Result& result)
   }
 }
 
-std::vector<Device> Load_Slaves(int model, const std::string& project_folder)
-{
+// The slaves of "Net_Profi.xml": the records as the network page loads them, and by the same position
+// their elements and the user parameter bytes by the compile's own rules.
+struct Network {
   std::vector<Device> devices;
-  const Net_File_Result result = Load_Net_Profi(Join_Path(project_folder, Net_Profi_Name), model, devices);
+  std::vector<pugi::xml_node> elements;
+  std::vector<User_Parameters> user_parameters;
+};
+
+Network Load_Network(int model, const std::string& project_folder, Project_Xml_File& file)
+{
+  Network network;
+  const Net_File_Result result = Load_Net_Profi(Join_Path(project_folder, Net_Profi_Name), model, network.devices);
   if (!result.Ok()) Fail_Compile(Net_Profi_Failure(result));
-  return devices;
+  if (!file.Load()) return network;
+  network.elements = Child_Elements(file.Root());
+  for (std::size_t i = 0; i < network.devices.size(); ++i)
+    network.user_parameters.push_back(Read_User_Parameters(network.elements.at(i), network.devices[i].ID));
+  return network;
 }
 
 Slave_List Slave_Summaries(const std::vector<Device>& devices)
@@ -90,15 +102,17 @@ Bank_Images Build_Bank(int model, const std::string& project_folder)
 {
   Project_Xml_File pargen_file(project_folder, "pargen.xml");
   const Xml_Item_Reader pargen = Require_Pargen(pargen_file);
-  const std::vector<Device> devices = Load_Slaves(model, project_folder);
+  Project_Xml_File net_profi(project_folder, Net_Profi_Name);
+  const Network network = Load_Network(model, project_folder, net_profi);
+  const std::vector<Device>& devices = network.devices;
   Bank_Images images;
   Header_Counts counts;
   Build_Field_Tables(model, project_folder, devices, images, counts);
   uint8_t master_address = 0;
   const Byte_Image header = Build_Bank_Header(model, pargen, counts, Modbus_Slaves(devices), master_address);
   Gsd_Cache gsd_files;
-  const Byte_Image stations = Build_Station_Table(model, project_folder, devices, Read_Watchdog_Factors(project_folder),
-                                                  master_address, gsd_files);
+  const Byte_Image stations = Build_Station_Table(model, project_folder, devices, network.user_parameters,
+                                                  Read_Watchdog_Factors(project_folder), master_address, gsd_files);
   if (Has_Offset_Maps(model)) {
     images.second_name = "bank2.bin";
     images.second = Build_Offset_Maps(model, project_folder, Slave_Summaries(devices));
@@ -107,14 +121,11 @@ Bank_Images Build_Bank(int model, const std::string& project_folder)
   return images;
 }
 
-CAN_Frame_Table Build_Frame_Table(const std::string& project_folder, const std::vector<Device>& devices)
+CAN_Frame_Table Build_Frame_Table(const Network& network)
 {
   CAN_Frame_Table frames;
-  Project_Xml_File net_profi(project_folder, Net_Profi_Name);
-  if (!net_profi.Load()) return frames;
-  const std::vector<pugi::xml_node> nodes = Child_Elements(net_profi.Root());
-  for (std::size_t i = 0; i < nodes.size() && i < devices.size(); ++i)
-    frames.Add_Slave_Frames(nodes[i], static_cast<uint8_t>(devices[i].ID));
+  for (std::size_t i = 0; i < network.devices.size(); ++i)
+    frames.Add_Slave_Frames(network.elements[i], static_cast<uint8_t>(network.devices[i].ID));
   frames.Require_Capacity();
   return frames;
 }
@@ -123,13 +134,14 @@ Bank_Images Build_Bank_CAN(int model, const std::string& project_folder)
 {
   Project_Xml_File pargen_file(project_folder, "pargen.xml");
   const Xml_Item_Reader pargen = Require_Pargen(pargen_file);
-  const std::vector<Device> devices = Load_Slaves(model, project_folder);
-  const CAN_Frame_Table frames = Build_Frame_Table(project_folder, devices);
+  Project_Xml_File net_profi(project_folder, Net_Profi_Name);
+  const Network network = Load_Network(model, project_folder, net_profi);
+  const CAN_Frame_Table frames = Build_Frame_Table(network);
   uint8_t master_address = 0;
   const Byte_Image header = Build_CAN_Header(model, pargen, frames.Count(), master_address);
   Gsd_Cache gsd_files;
-  const Byte_Image stations = Build_Station_Table(model, project_folder, devices, Read_Watchdog_Factors(project_folder),
-                                                  master_address, gsd_files);
+  const Byte_Image stations = Build_Station_Table(model, project_folder, network.devices, network.user_parameters,
+                                                  Read_Watchdog_Factors(project_folder), master_address, gsd_files);
   Bank_Images images;
   images.bank = Assemble_Bank(header, stations);
   images.second_name = "bank_can.bin";

@@ -40,13 +40,6 @@ bool Has_Broadcast_Flag(int model) { return model != 7 && model != 11 && model !
 
 std::size_t Clamped(int64_t value, std::size_t high) { return static_cast<std::size_t>(std::clamp<int64_t>(value, 0, static_cast<int64_t>(high))); }
 
-// The user parameter bytes as edited, or as the GSD file gives them when the edited list is empty.
-void Append_User_Parameters(const Device& slave, std::vector<uint8_t>& telegram)
-{
-  const std::vector<int32_t>& bytes = slave.Prm_Data_Modify.empty() ? slave.Prm_Data : slave.Prm_Data_Modify;
-  for (int32_t value : bytes) telegram.push_back(static_cast<uint8_t>(value));
-}
-
 void Apply_Manual_Parameters(const Device& slave, std::vector<uint8_t>& telegram)
 {
   const std::size_t length = Clamped(slave.Len_Usr_PRM_Manually, Max_Usr_PRM_Manually);
@@ -103,8 +96,8 @@ void Check_Telegram_Lengths(const Device& slave, const Station& station)
     Fail_Compile(Lang(Text_Chk_Cfg_Too_Long) + std::to_string(station.chk_cfg.size()) + Slave_Context(slave.ID));
 }
 
-Station Configure_Slave(int model, const std::string& project_folder, const Device& slave, const Watchdog_Factors& watchdog,
-                        Gsd_Cache& gsd_files)
+Station Configure_Slave(int model, const std::string& project_folder, const Device& slave, const User_Parameters& user_parameters,
+                        const Watchdog_Factors& watchdog, Gsd_Cache& gsd_files)
 {
   Station station;
   station.mode = slave.Mod_Conf_readed_from_Slave ? Station_Mode::Slave_Config_From_Device : Station_Mode::Slave;
@@ -118,7 +111,7 @@ Station Configure_Slave(int model, const std::string& project_folder, const Devi
   const TGSD_File& gsd = gsd_files.Decoded(project_folder, slave);
   station.set_prm.assign(Telegram_Header_Length, 0);
   if (slave.Use_Usr_PRM_Manually) Apply_Manual_Parameters(slave, station.set_prm);
-  else Append_User_Parameters(slave, station.set_prm);
+  else station.set_prm.insert(station.set_prm.end(), user_parameters.begin(), user_parameters.end());
   Write_Telegram_Header(slave, gsd, watchdog, station.set_prm);
   Append_Modules(slave, gsd, station);
   Check_Telegram_Lengths(slave, station);
@@ -167,6 +160,24 @@ Byte_Image Serialise(const std::array<Station, Station_Count>& stations)
 
 }  // namespace
 
+User_Parameters Read_User_Parameters(pugi::xml_node device_element, int32_t address)
+{
+  const Xml_Item_Reader device(device_element, "Net_Profi.xml", Slave_Context(address));
+  device.Required_Child("Mod_Conf_readed_from_Dev");
+  device.Required_Int("Min_Slave_Intervall");
+  const std::vector<pugi::xml_node> edited = Child_Elements(device_element.child("Prm_Data_Modify"));
+  int64_t value = 0;
+  if (!edited.empty() && Try_Str_To_Int64(edited.front().text().get(), value)) {
+    User_Parameters bytes(edited.size(), 0);
+    for (std::size_t i = 0; i < edited.size() && Try_Str_To_Int64(edited[i].text().get(), value); ++i) bytes[i] = static_cast<uint8_t>(value);
+    return bytes;
+  }
+  User_Parameters bytes;
+  for (pugi::xml_node item : Child_Elements(device.Required_Child("Prm_Data")))
+    bytes.push_back(static_cast<uint8_t>(device.Required_Item_Int(item)));
+  return bytes;
+}
+
 const TGSD_File& Gsd_Cache::Decoded(const std::string& project_folder, const Device& slave)
 {
   const std::string path = GSD_Copy_Path(project_folder, slave.Nome_GDS);
@@ -194,18 +205,20 @@ Watchdog_Factors Read_Watchdog_Factors(const std::string& project_folder)
 }
 
 Byte_Image Build_Station_Table(int model, const std::string& project_folder, const std::vector<Device>& devices,
-                               const Watchdog_Factors& watchdog, uint8_t master_address, Gsd_Cache& gsd_files)
+                               const std::vector<User_Parameters>& user_parameters, const Watchdog_Factors& watchdog,
+                               uint8_t master_address, Gsd_Cache& gsd_files)
 {
   std::array<Station, Station_Count> stations{};
   if (master_address < Station_Count) stations[master_address].mode = Station_Mode::Master;
   std::array<bool, Station_Count> taken{};
-  for (const Device& slave : devices) {
+  for (std::size_t position = 0; position < devices.size(); ++position) {
+    const Device& slave = devices[position];
     if (slave.ID < 0 || slave.ID >= static_cast<int32_t>(Station_Count))
       Fail_Compile(Lang(Text_Address_Out_Of_Range) + std::to_string(slave.ID));
     const auto id = static_cast<std::size_t>(slave.ID);
     if (taken[id]) Fail_Compile(Lang(Text_Duplicate_Address) + std::to_string(slave.ID));
     taken[id] = true;
-    stations[id] = Configure_Slave(model, project_folder, slave, watchdog, gsd_files);
+    stations[id] = Configure_Slave(model, project_folder, slave, user_parameters.at(position), watchdog, gsd_files);
   }
   Assign_Block_Addresses(stations);
   return Serialise(stations);

@@ -6,6 +6,7 @@
 #include "profibus/UGSD.h"
 
 #include <map>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,16 @@ struct Watchdog_Factors {
 // number, gives 30 and 10; a malformed file stops the compile.
 Watchdog_Factors Read_Watchdog_Factors(const std::string& project_folder);
 
-// Builds the station area for the slaves of "Net_Profi.xml" (in file order) and the master's own
-// address (255: none). Stops the compile at an address outside 0..127, an address used twice, a
-// missing GSD copy or module, or a telegram longer than 244 bytes.
+// What the compile takes from a "Device" element of "Net_Profi.xml" by rules of its own: the user
+// parameter bytes, the items of "Prm_Data_Modify" up to the first that is not a number (the rest of
+// the list stays 0), or all items of "Prm_Data" when the edited list gives none; and it requires
+// "Mod_Conf_readed_from_Dev" and "Min_Slave_Intervall", which the network page's loader defaults.
+using User_Parameters = std::vector<uint8_t>;
+User_Parameters Read_User_Parameters(pugi::xml_node device_element, int32_t address);
+
+// Builds the station area for the slaves of "Net_Profi.xml" (in file order; `user_parameters` by the
+// same position) and the master's own address (255: none). Stops the compile at an address outside
+// 0..127, an address used twice, a missing GSD copy or module, or a telegram longer than 244 bytes.
 Byte_Image Build_Station_Table(int model, const std::string& project_folder, const std::vector<Device>& devices,
-                               const Watchdog_Factors& watchdog, uint8_t master_address, Gsd_Cache& gsd_files);
+                               const std::vector<User_Parameters>& user_parameters, const Watchdog_Factors& watchdog,
+                               uint8_t master_address, Gsd_Cache& gsd_files);

@@ -12,7 +12,7 @@ namespace {
 
 const char* const Valid_Slave =
     "<NETWORK_PROFIBUS><Device><ID>3</ID><Name_GSD>io.gsd</Name_GSD><Model_N>m</Model_N><Vendor_N>v</Vendor_N>"
-    "<Index_N>4660</Index_N><Num_Inp>0</Num_Inp><Num_Out>2</Num_Out><Mod_Sel><Module>1</Module></Mod_Sel>"
+    "<Index_N>4660</Index_N><Prm_Data/><Num_Inp>0</Num_Inp><Num_Out>2</Num_Out><Mod_Sel><Module>1</Module></Mod_Sel>"
     "<Min_Slave_Intervall>1</Min_Slave_Intervall><Mod_Conf_readed_from_Dev>0</Mod_Conf_readed_from_Dev></Device></NETWORK_PROFIBUS>";
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to)

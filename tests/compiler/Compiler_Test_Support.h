@@ -2,6 +2,7 @@
 // Fixture projects and byte-exact expectations for the compiler tests.
 #include "compiler/Bank_Bytes.h"
 #include "platform/File_Io.h"
+#include "platform/Message_Box.h"
 #include "shell/ULanguage.h"
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+
+// Message boxes print as their text in failed expectations.
+inline void PrintTo(const Shown_Box& box, std::ostream* out) { *out << "box " << static_cast<int>(box.kind) << " \"" << box.text << "\""; }
 
 // The compiler's messages are compared with their English wording.
 class English_Texts : public ::testing::Environment {
