@@ -2,7 +2,6 @@
 
 #include "platform/File_Io.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -132,16 +131,13 @@ bool Read_Text_File(const std::string& path, std::string& text)
 std::vector<std::string> Split_Lines(std::string_view text)
 {
   std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  const char* start = begin;
-  for (const char* p = begin; p < end; ++p) {
-    if (*p != '\r' && *p != '\n') continue;
-    lines.emplace_back(start, p);
-    if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
-    start = p + 1;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
   }
-  if (start < end) lines.emplace_back(start, end);
+  if (start < text.size()) lines.emplace_back(text.substr(start));
   return lines;
 }

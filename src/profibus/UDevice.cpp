@@ -21,6 +21,16 @@ TModulo Modulo_From_Module(const TModule& module)
   return modulo;
 }
 
+TModule Hand_Made_Module(const TModulo& modulo)
+{
+  TModule module;
+  module.Module_Reference = modulo.Riferimanto;
+  module.Mod_Name = modulo.Desc_Mod;
+  module.Len_Config = std::clamp(modulo.Len_Conf_Mod, int32_t{0}, Config_Size);
+  module.Config = modulo.Data_Conf_Mod;
+  return module;
+}
+
 TModulo_Prm_Data Prm_Data_From_Module(const TModule& module)
 {
   TModulo_Prm_Data prm;

@@ -105,5 +105,8 @@ int32_t Find_PROFIBUS_Slave(const std::vector<Device>& devices, int32_t id);
 // The selected module as the record stores it: a GSD module by reference alone, a module made by
 // hand with its name and identifier bytes.
 TModulo Modulo_From_Module(const TModule& module);
+// The module made by hand that a stored TModulo describes: its reference, name and identifier bytes
+// (Len_Conf_Mod bounded to 0..21), no parameters.
+TModule Hand_Made_Module(const TModulo& modulo);
 // The module's parameter bytes as the record stores them.
 TModulo_Prm_Data Prm_Data_From_Module(const TModule& module);

@@ -122,10 +122,32 @@ struct Gsd_Decode_Result {
   bool Ok() const { return Status == Gsd_Decode_Status::Decoded; }
 };
 
+// The lines of a file: one text and the place of each line in it (line ends CR, LF or CR LF; a final
+// line end starts no empty line). Copies stand on their own.
+class Gsd_Lines {
+public:
+  Gsd_Lines() = default;
+  explicit Gsd_Lines(std::string text);
+  size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
+  std::string_view operator[](size_t index) const
+  {
+    return std::string_view(text_).substr(lines_[index].start, lines_[index].length);
+  }
+
+private:
+  struct Span {
+    size_t start;
+    size_t length;
+  };
+  std::string text_;
+  std::vector<Span> lines_;
+};
+
 // One decoded GSD file and the slave being configured. Decode once per object.
 class TGSD_File {
 public:
-  std::vector<std::string> File_GSD;  // the lines of the file, as loaded by the last decode
+  Gsd_Lines File_GSD;  // the lines of the file, as loaded by the last decode
   std::array<uint8_t, Max_Byte_List> app_Decode_Bytes{};  // the byte list decoded last
   std::vector<TModule> Modules_List;      // complete "Module" ... "EndModule" blocks, in file order
   std::vector<TModule> Selected_Modules;  // the modules selected for the slave, in slot order
@@ -221,4 +243,8 @@ private:
   void Decode_ExtUserPrmData();
   // Decodes a comma-separated byte list into app_Decode_Bytes; gives the count.
   int32_t Decode_Byte_List(std::string_view text);
+  // The first `count` bytes of app_Decode_Bytes.
+  std::span<const uint8_t> Decoded_Bytes(int32_t count) const;
+  // Writes a user parameter byte list from `start` on and grows Len_Ext_Prm_Data_Const.
+  void Place_User_Prm_Bytes(int32_t start, std::string_view byte_list);
 };

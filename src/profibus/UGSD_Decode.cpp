@@ -29,6 +29,9 @@ std::string_view Trim_View(std::string_view text)
 // at `from`; npos when there is none.
 size_t Find_Comment(std::string_view text, size_t from = 0, bool in_quotes = false)
 {
+  const size_t semicolon = text.find(';', from);
+  if (semicolon == std::string_view::npos) return semicolon;
+  if (!in_quotes && text.find('"', from) > semicolon) return semicolon;
   for (size_t i = from; i < text.size(); ++i) {
     if (text[i] == '"')
       in_quotes = !in_quotes;
@@ -48,15 +51,20 @@ std::string_view Cut_Comment(std::string_view text)
   return Trim_View(text.substr(0, Find_Comment(text)));
 }
 
+char Upper_Char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 bool Starts_With_Keyword(std::string_view line, std::string_view upper_keyword)
 {
   if (line.size() < upper_keyword.size()) return false;
-  for (size_t i = 0; i < upper_keyword.size(); ++i) {
-    char c = line[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != upper_keyword[i]) return false;
-  }
+  for (size_t i = 0; i < upper_keyword.size(); ++i)
+    if (Upper_Char(line[i]) != upper_keyword[i]) return false;
   return true;
+}
+
+// Text of only ASCII bytes needs no decoding (a byte-order mark is not ASCII).
+bool Is_Ascii(std::string_view bytes)
+{
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The text after the first `c`; empty when there is none.
@@ -115,7 +123,7 @@ enum class Line_Kind {
 // Walks the lines and joins continuation lines (a line ending in "\") into one logical line.
 class Logical_Lines {
 public:
-  Logical_Lines(const std::vector<std::string>& lines, Line_Kind kind) : lines_(lines), kind_(kind) {}
+  Logical_Lines(const Gsd_Lines& lines, Line_Kind kind) : lines_(lines), kind_(kind) {}
 
   // The next non-empty logical line; false at the end of the file.
   bool Next(std::string_view& line)
@@ -162,7 +170,7 @@ private:
     return Trim_View(joined_);
   }
 
-  const std::vector<std::string>& lines_;
+  const Gsd_Lines& lines_;
   Line_Kind kind_;
   size_t next_ = 0;
   std::string joined_;
@@ -360,7 +368,26 @@ bool Decode_Definition_Line(TExtUserPrmData& def, std::string_view line)
 
 }  // namespace
 
+Gsd_Lines::Gsd_Lines(std::string text) : text_(std::move(text))
+{
+  const size_t size = text_.size();
+  size_t start = 0;
+  for (size_t i = 0; i < size; ++i) {
+    const char c = text_[i];
+    if (c != '\r' && c != '\n') continue;
+    lines_.push_back({start, i - start});
+    if (c == '\r' && i + 1 < size && text_[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < size) lines_.push_back({start, size - start});
+}
+
 std::string TGSD_File::Get_String_GSD(std::string_view line) { return std::string(Cut_Comment(Trim_View(line))); }
+
+std::span<const uint8_t> TGSD_File::Decoded_Bytes(int32_t count) const
+{
+  return std::span<const uint8_t>(app_Decode_Bytes).first(static_cast<size_t>(count));
+}
 
 int32_t TGSD_File::Decode_Byte_List(std::string_view text)
 {
@@ -396,7 +423,7 @@ Gsd_Decode_Result TGSD_File::Decode_File()
 void TGSD_File::Decode_Bytes(std::string_view bytes)
 {
   Max_User_Prm_Data_Len = 0;
-  File_GSD = Split_Lines(Decode_Text(bytes));
+  File_GSD = Gsd_Lines(Is_Ascii(bytes) ? std::string(bytes) : Decode_Text(bytes));
   Decode_Global_Keywords();
   Decode_Modules();
   Decode_PrmText();
@@ -407,6 +434,14 @@ void TGSD_File::Decode_Bytes(std::string_view bytes)
   Init_Module_Prm_Modify();
   Apply_User_Prm_Defaults();
   Init_User_Prm_Modify();
+}
+
+void TGSD_File::Place_User_Prm_Bytes(int32_t start, std::string_view byte_list)
+{
+  const int32_t count = Decode_Byte_List(byte_list);
+  Start_Ext_Prm_Data_Const = start;
+  const int32_t end = Place_Bytes(Arr_Ext_Prm_Data_Const, start, Decoded_Bytes(count));
+  Len_Ext_Prm_Data_Const = std::max(Len_Ext_Prm_Data_Const, end);
 }
 
 void TGSD_File::Decode_Global_Keywords()
@@ -433,22 +468,12 @@ void TGSD_File::Decode_Global_Keywords()
        [](Global_Pass& p, std::string_view l) {
          if (p.in_module) return;
          Const_Line parsed = Parse_Const_Line(l);
-         TGSD_File& g = p.gsd;
-         const int32_t count = g.Decode_Byte_List(parsed.bytes);
-         g.Start_Ext_Prm_Data_Const = parsed.start;
-         const int32_t end = Place_Bytes(g.Arr_Ext_Prm_Data_Const, parsed.start,
-                                         std::span<const uint8_t>(g.app_Decode_Bytes).first(static_cast<size_t>(count)));
-         g.Len_Ext_Prm_Data_Const = std::max(g.Len_Ext_Prm_Data_Const, end);
+         p.gsd.Place_User_Prm_Bytes(parsed.start, parsed.bytes);
        }},
       {"USER_PRM_DATA",
        [](Global_Pass& p, std::string_view l) {
          if (p.in_module || Starts_With_Keyword(l, "USER_PRM_DATA_LEN")) return;
-         TGSD_File& g = p.gsd;
-         const int32_t count = g.Decode_Byte_List(Value_Of(l));
-         g.Start_Ext_Prm_Data_Const = 0;
-         const int32_t end = Place_Bytes(g.Arr_Ext_Prm_Data_Const, 0,
-                                         std::span<const uint8_t>(g.app_Decode_Bytes).first(static_cast<size_t>(count)));
-         g.Len_Ext_Prm_Data_Const = std::max(g.Len_Ext_Prm_Data_Const, end);
+         p.gsd.Place_User_Prm_Bytes(0, Value_Of(l));
        }},
       {"MODULE",
        [](Global_Pass& p, std::string_view) {
@@ -463,8 +488,10 @@ void TGSD_File::Decode_Global_Keywords()
   Logical_Lines lines(File_GSD, Line_Kind::Global);
   std::string_view line;
   while (lines.Next(line)) {
-    auto keyword = std::find_if(std::begin(kKeywords), std::end(kKeywords),
-                                [&](const Global_Keyword& k) { return Starts_With_Keyword(line, k.keyword); });
+    const char first = Upper_Char(line.front());
+    auto keyword = std::find_if(std::begin(kKeywords), std::end(kKeywords), [&](const Global_Keyword& k) {
+      return k.keyword.front() == first && Starts_With_Keyword(line, k.keyword);
+    });
     if (keyword != std::end(kKeywords)) {
       keyword->handle(pass, line);
       continue;
@@ -517,9 +544,9 @@ void TGSD_File::Decode_Modules()
       } else {
         identifiers = After(line, '=');
       }
-      const int32_t count = std::min(Decode_Byte_List(identifiers), Config_Size);
-      std::copy_n(app_Decode_Bytes.begin(), count, module->Config.begin());
-      module->Len_Config = count;
+      std::span<const uint8_t> config = Decoded_Bytes(std::min(Decode_Byte_List(identifiers), Config_Size));
+      std::copy(config.begin(), config.end(), module->Config.begin());
+      module->Len_Config = static_cast<int32_t>(config.size());
       module->Module_Reference = number++;
       continue;
     }
@@ -527,9 +554,7 @@ void TGSD_File::Decode_Modules()
       module->Ext_Module_Prm_Data_Len = std::clamp(Number_Or(Value_Of(line), 0), int32_t{0}, Prm_Area_Size);
     } else if (Starts_With_Keyword(line, "EXT_USER_PRM_DATA_CONST")) {
       Const_Line parsed = Parse_Const_Line(line);
-      const int32_t count = Decode_Byte_List(parsed.bytes);
-      Place_Bytes(module->Ext_User_Prm_Data_Const, parsed.start,
-                  std::span<const uint8_t>(app_Decode_Bytes).first(static_cast<size_t>(count)));
+      Place_Bytes(module->Ext_User_Prm_Data_Const, parsed.start, Decoded_Bytes(Decode_Byte_List(parsed.bytes)));
     } else if (Starts_With_Keyword(line, "EXT_USER_PRM_DATA_REF")) {
       module->List_TExt_User_Prm_Data_Ref.push_back(Parse_Reference(line));
     } else if (Starts_With_Keyword(line, "ENDMODULE")) {

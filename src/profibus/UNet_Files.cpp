@@ -174,22 +174,23 @@ void Write_Module_Prm(pugi::xml_node list, const TModulo_Prm_Data& entry)
 
 // ---- CAN frames ----
 
-void Read_Frame_Texts(pugi::xml_node item, std::string& cob_id, std::string& type_cob, std::string& dimension,
-                      std::string& menmonic, std::array<std::string, 8>& def_byte)
+// The children that both kinds of frame have; a missing child leaves its field empty.
+template <typename Frame>
+void Read_Frame_Texts(pugi::xml_node item, Frame& frame)
 {
-  cob_id = Child_Text_Or(item, "Cob_ID", "");
-  type_cob = Child_Text_Or(item, "Type_Cob", "");
-  dimension = Child_Text_Or(item, "Dimension", "");
-  menmonic = Child_Text_Or(item, "Menmonic", "");
-  for (size_t k = 0; k < def_byte.size(); ++k)
-    def_byte[k] = Child_Text_Or(item, ("DefByte" + std::to_string(k + 1)).c_str(), "");
+  frame.Cob_ID = Child_Text_Or(item, "Cob_ID", "");
+  frame.Type_Cob = Child_Text_Or(item, "Type_Cob", "");
+  frame.Dimension = Child_Text_Or(item, "Dimension", "");
+  frame.Menmonic = Child_Text_Or(item, "Menmonic", "");
+  for (size_t k = 0; k < frame.Def_Byte.size(); ++k)
+    frame.Def_Byte[k] = Child_Text_Or(item, ("DefByte" + std::to_string(k + 1)).c_str(), "");
 }
 
 TCAN_Rec_Frame Read_Rec_Frame(pugi::xml_node item)
 {
   TCAN_Rec_Frame frame;
   if (!item) return frame;
-  Read_Frame_Texts(item, frame.Cob_ID, frame.Type_Cob, frame.Dimension, frame.Menmonic, frame.Def_Byte);
+  Read_Frame_Texts(item, frame);
   frame.TimeOut = Child_Text_Or(item, "TimeOut", "");
   return frame;
 }
@@ -198,7 +199,7 @@ TCAN_Send_Frame Read_Send_Frame(pugi::xml_node item)
 {
   TCAN_Send_Frame frame;
   if (!item) return frame;
-  Read_Frame_Texts(item, frame.Cob_ID, frame.Type_Cob, frame.Dimension, frame.Menmonic, frame.Def_Byte);
+  Read_Frame_Texts(item, frame);
   frame.TypeSend = Child_Text_Or(item, "SendType", kDefault_Send_Type);
   frame.SendFrame = Child_Text_Or(item, "SendFrame", "");
   return frame;
@@ -217,43 +218,36 @@ void Read_Frames(pugi::xml_node device, const char* count_name, const char* list
   for (size_t n = 0; n < static_cast<size_t>(count); ++n) frames[n] = read(n < items.size() ? items[n] : pugi::xml_node{});
 }
 
-void Write_Frame_Start(pugi::xml_node item, const std::string& cob_id, const std::string& type_cob,
-                       const std::string& dimension)
+// Writes the count and one item per frame in use; `write_middle` adds the kind's own children.
+template <typename Frame, typename Write_Middle>
+void Write_Frames(pugi::xml_node device, const char* count_name, const char* list_name, const char* item_name,
+                  int32_t count, const std::array<Frame, Max_CAN_Frames>& frames, Write_Middle write_middle)
 {
-  Add_Text_Element(item, "Cob_ID", cob_id);
-  Add_Text_Element(item, "Type_Cob", type_cob);
-  Add_Text_Element(item, "Dimension", dimension);
-}
-
-void Write_Frame_End(pugi::xml_node item, const std::string& menmonic, const std::array<std::string, 8>& def_byte)
-{
-  Add_Text_Element(item, "Menmonic", menmonic);
-  for (size_t k = 0; k < def_byte.size(); ++k) Add_Text_Element(item, ("DefByte" + std::to_string(k + 1)).c_str(), def_byte[k]);
+  Add_Int_Element(device, count_name, count);
+  pugi::xml_node list = device.append_child(list_name);
+  for (size_t n = 0; n < static_cast<size_t>(Clamp_Count(count, Max_CAN_Frames)); ++n) {
+    const Frame& frame = frames[n];
+    pugi::xml_node item = list.append_child(item_name);
+    Add_Text_Element(item, "Cob_ID", frame.Cob_ID);
+    Add_Text_Element(item, "Type_Cob", frame.Type_Cob);
+    Add_Text_Element(item, "Dimension", frame.Dimension);
+    write_middle(item, frame);
+    Add_Text_Element(item, "Menmonic", frame.Menmonic);
+    for (size_t k = 0; k < frame.Def_Byte.size(); ++k)
+      Add_Text_Element(item, ("DefByte" + std::to_string(k + 1)).c_str(), frame.Def_Byte[k]);
+  }
 }
 
 void Write_CAN_Frames(pugi::xml_node node, const Device& device)
 {
-  const int32_t rec_count = Clamp_Count(device.Num_Rec_Frames_CAN, Max_CAN_Frames);
-  const int32_t send_count = Clamp_Count(device.Num_Send_Frames_CAN, Max_CAN_Frames);
-  Add_Int_Element(node, "Num_Rec_Frames_CAN", device.Num_Rec_Frames_CAN);
-  pugi::xml_node rec_list = node.append_child("Def_Rec_Frames_CAN");
-  for (int32_t n = 0; n < rec_count; ++n) {
-    const TCAN_Rec_Frame& frame = device.Def_Rec_Frame_CAN[static_cast<size_t>(n)];
-    pugi::xml_node item = rec_list.append_child("Def_Rec_Frame_CAN");
-    Write_Frame_Start(item, frame.Cob_ID, frame.Type_Cob, frame.Dimension);
-    Add_Text_Element(item, "TimeOut", frame.TimeOut);
-    Write_Frame_End(item, frame.Menmonic, frame.Def_Byte);
-  }
-  Add_Int_Element(node, "Num_Send_Frames_CAN", device.Num_Send_Frames_CAN);
-  pugi::xml_node send_list = node.append_child("Def_Send_Frames_CAN");
-  for (int32_t n = 0; n < send_count; ++n) {
-    const TCAN_Send_Frame& frame = device.Def_Send_Frame_CAN[static_cast<size_t>(n)];
-    pugi::xml_node item = send_list.append_child("Def_Send_Frame_CAN");
-    Write_Frame_Start(item, frame.Cob_ID, frame.Type_Cob, frame.Dimension);
-    Add_Text_Element(item, "SendType", frame.TypeSend);
-    Add_Text_Element(item, "SendFrame", frame.SendFrame);
-    Write_Frame_End(item, frame.Menmonic, frame.Def_Byte);
-  }
+  Write_Frames(node, "Num_Rec_Frames_CAN", "Def_Rec_Frames_CAN", "Def_Rec_Frame_CAN", device.Num_Rec_Frames_CAN,
+               device.Def_Rec_Frame_CAN,
+               [](pugi::xml_node item, const TCAN_Rec_Frame& frame) { Add_Text_Element(item, "TimeOut", frame.TimeOut); });
+  Write_Frames(node, "Num_Send_Frames_CAN", "Def_Send_Frames_CAN", "Def_Send_Frame_CAN", device.Num_Send_Frames_CAN,
+               device.Def_Send_Frame_CAN, [](pugi::xml_node item, const TCAN_Send_Frame& frame) {
+                 Add_Text_Element(item, "SendType", frame.TypeSend);
+                 Add_Text_Element(item, "SendFrame", frame.SendFrame);
+               });
 }
 
 // ---- One "Device" ----

@@ -447,3 +447,25 @@ TEST(Decode_File, PositionsLengthsAndBitNumbersFromTheFileStayInsideTheTables)
   EXPECT_TRUE(module.List_TExt_User_Prm_Data_Ref.empty());
   EXPECT_EQ(gsd.ExtUserPrmData_List[4].StartBit, 255);  // no bit 0 made from 256
 }
+
+#include "../../benchmarks/Large_Gsd.h"
+
+TEST(Decode_File, DecodesALargeModularFile)
+{
+  const std::string text = large_gsd::Large_Modular_Gsd();
+  TGSD_File gsd = Decode(text);
+  EXPECT_EQ(gsd.Modules_List.size(), size_t{large_gsd::Module_Count});
+  EXPECT_EQ(gsd.ExtUserPrmData_List.size(), size_t{large_gsd::ExtUserPrmData_Count});
+  EXPECT_EQ(gsd.PrmList_List.size(), size_t{large_gsd::PrmText_Count});
+  EXPECT_EQ(gsd.Get_PrmText(large_gsd::PrmText_Count, 7), "Setting 7 of group 140");
+  const TModule& last = gsd.Modules_List.back();
+  EXPECT_EQ(last.Module_Reference, large_gsd::Module_Count);
+  // The continuation line joined, its comment cut.
+  EXPECT_EQ(Config(last), (std::vector<uint8_t>{0xC1, 0x4C, 0x44, 0x2C}));
+  EXPECT_EQ(last.Mod_Name, "Module 300: 12 channels, diagnosis and filter");
+  EXPECT_EQ(last.Ext_Module_Prm_Data_Len, large_gsd::Module_Prm_Len);
+  EXPECT_EQ(last.List_TExt_User_Prm_Data_Ref.size(), size_t{large_gsd::Refs_Per_Module});
+  EXPECT_EQ(gsd.Max_User_Prm_Data_Len, 32);
+  EXPECT_EQ(gsd.Len_Ext_Prm_Data_Const, 12);
+  EXPECT_EQ(gsd.List_TExt_User_Prm_Data_Ref.size(), 4u);
+}

@@ -3,6 +3,7 @@
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
 #include "shell/ULanguage.h"
+#include "shell/dialogs/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -39,11 +40,11 @@ TFOpenConf::TFOpenConf(QWidget* parent) : Dialog_Frame("FOpenConf", parent)
 
 void TFOpenConf::Set_Lang()
 {
-  setWindowTitle(QString::fromStdString(Lang(30)));
-  L_SW_Desc->setText(QString::fromStdString(Lang(31)));
-  Label1->setText(QString::fromStdString(Lang(32)));
-  Btn_OK->setText(QString::fromStdString(Lang(33)));
-  Btn_Cancel->setText(QString::fromStdString(Lang(34)));
+  setWindowTitle(Lang_Q(30));
+  L_SW_Desc->setText(Lang_Q(31));
+  Label1->setText(Lang_Q(32));
+  Btn_OK->setText(Lang_Q(33));
+  Btn_Cancel->setText(Lang_Q(34));
 }
 
 void TFOpenConf::showEvent(QShowEvent* event)

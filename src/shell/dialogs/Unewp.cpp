@@ -4,6 +4,7 @@
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
 #include "shell/ULanguage.h"
+#include "shell/dialogs/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,11 +35,11 @@ TFsaveproj::TFsaveproj(QWidget* parent) : Dialog_Frame("Fsaveproj", parent)
 
 void TFsaveproj::Set_Lang()
 {
-  setWindowTitle(QString::fromStdString(Lang(22)));
-  L_SW_Desc->setText(QString::fromStdString(Lang(23)));
-  Label1->setText(QString::fromStdString(Lang(24)));
-  Btn_OK->setText(QString::fromStdString(Lang(25)));
-  Btn_Cancel->setText(QString::fromStdString(Lang(26)));
+  setWindowTitle(Lang_Q(22));
+  L_SW_Desc->setText(Lang_Q(23));
+  Label1->setText(Lang_Q(24));
+  Btn_OK->setText(Lang_Q(25));
+  Btn_Cancel->setText(Lang_Q(26));
 }
 
 void TFsaveproj::showEvent(QShowEvent* event)

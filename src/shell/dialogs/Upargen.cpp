@@ -4,6 +4,7 @@
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/ULanguage.h"
+#include "shell/dialogs/Dialog_Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,8 +70,6 @@ std::string Label_Name(const std::string& field_name)
     if (field_name.starts_with(prefix)) return "L_" + field_name.substr(std::string(prefix).size());
   return "L_" + field_name;
 }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 template <size_t N>
 void Fill_Items(QComboBox* combo, const std::array<const char*, N>& items)
@@ -507,10 +506,10 @@ void TFpargen::RePosition_Objects_120() { Stack_Boxes(BACnet_Boxes_120()); }
 
 void TFpargen::Set_Lang()
 {
-  setWindowTitle(Q(Lang(35)));
-  L_SW_Desc->setText(Q(Lang(36)));
+  setWindowTitle(Lang_Q(35));
+  L_SW_Desc->setText(Lang_Q(36));
   for (const auto& [widget, index] : texts_) {
-    const QString text = Q(Lang(index));
+    const QString text = Lang_Q(index);
     if (auto* box = qobject_cast<QGroupBox*>(widget))
       box->setTitle(text);
     else if (auto* label = qobject_cast<QLabel*>(widget))
@@ -518,10 +517,10 @@ void TFpargen::Set_Lang()
     else if (auto* check = qobject_cast<QCheckBox*>(widget))
       check->setText(text);
   }
-  GB_BACnet->setTitle(model_ == 7 ? BACnet_Box_Caption() : Q(Lang(398)));
+  GB_BACnet->setTitle(model_ == 7 ? BACnet_Box_Caption() : Lang_Q(398));
   const int parity = CB_Mod_Par->currentIndex();
   CB_Mod_Par->clear();
-  for (int index : {43, 44, 45}) CB_Mod_Par->addItem(Q(Lang(index)));
+  for (int index : {43, 44, 45}) CB_Mod_Par->addItem(Lang_Q(index));
   CB_Mod_Par->setCurrentIndex(parity);
 }
 
