@@ -66,8 +66,9 @@ void Append_Modules(const Device& slave, const TGSD_File& gsd, Station& station)
   for (std::size_t i = 0; i < slave.Mod_Sel.size(); ++i) {
     const TModulo& selected = slave.Mod_Sel[i];
     if (selected.Is_Hand_Made()) {
-      const std::size_t length = Clamped(selected.Len_Conf_Mod, Config_Size);
-      station.chk_cfg.insert(station.chk_cfg.end(), selected.Data_Conf_Mod.begin(), selected.Data_Conf_Mod.begin() + static_cast<std::ptrdiff_t>(length));
+      const TModule hand_made = Hand_Made_Module(selected);
+      const std::span<const uint8_t> config = hand_made.Config_In_Use();
+      station.chk_cfg.insert(station.chk_cfg.end(), config.begin(), config.end());
       continue;
     }
     const int32_t index = gsd.Get_Index_from_RefNum(selected.Riferimanto);
