@@ -108,7 +108,7 @@ void Write_CANopen_Block(int model, const Xml_Item_Reader& pargen, const Header_
     const uint32_t flags = (pargen.Text_Is("CANopen_Set_Operational", "1") ? 1u : 0u) |
                            (pargen.Text_Is("CANopen_Net_Operational", "1") ? 2u : 0u);
     Put_U32(header, TBankHeader::CANopen_Flags, flags);
-    Put_U32(header, TBankHeader::CANopen_Start_Delay, static_cast<uint64_t>(pargen.Int_Or("CANopen_Delay", 0) * 1000));
+    Put_U32(header, TBankHeader::CANopen_Start_Delay, static_cast<uint32_t>(pargen.Int_Or("CANopen_Delay", 0)) * 1000u);
     Put_U32(header, TBankHeader::CANopen_SDO_Timeout, static_cast<uint64_t>(pargen.Int_Or("CANopen_SDO_Timeout", 10000)));
     for (std::size_t i = 0; i < CANopen_Table_Count; ++i)
       Put_U32(header, TBankHeader::CANopen_Row_Counts + 4 * i, counts.canopen_rows[i]);

@@ -147,14 +147,14 @@ std::vector<Header_Case> Header_Cases()
          g.text(344, "station-").u8(352, 0xE9).text(353, "-123456");
          Table_Addresses(g);
        }},
-      {"model 8 CANopen: program port address, rate and flags, missing values defaulted", 8,
+      {"model 8 CANopen: program port address, rate and flags, missing values defaulted, delay cut to 32 bits", 8,
        Pargen({{"Profi_ID", "8"}, {"Profi_Baud", "1"}, {"CANopen_ID", "127"}, {"CANopen_Baud", "x"}, {"CANopen_Set_Operational", "1"},
-               {"CANopen_Net_Operational", "1"}, {"Eth_IP1", "1"}, {"Eth_IP2", "1"}, {"Eth_IP3", "1"}, {"Eth_IP4", "1"},
+               {"CANopen_Net_Operational", "1"}, {"CANopen_Delay", "99999999999"}, {"Eth_IP1", "1"}, {"Eth_IP2", "1"}, {"Eth_IP3", "1"}, {"Eth_IP4", "1"},
                {"Eth_SM1", "2"}, {"Eth_SM2", "2"}, {"Eth_SM3", "2"}, {"Eth_SM4", "2"}}),
        [](Golden& g) {
          g = Common(8, 19200, 0x10);
          g.u32(0, 250000).raw(40, {1, 1, 1, 1}).raw(44, {2, 2, 2, 2}).raw(48, {255, 255, 255, 255});
-         g.u32(404, 127).u32(408, 3).u32(412, 0).u32(416, 10000);
+         g.u32(404, 127).u32(408, 3).u32(412, 276446232).u32(416, 10000);  // the delay times 1000 in 32 bits
          Table_Addresses(g);
        }},
       {"model 9 BACnet master: serial line and addresses from its BACnet elements", 9,
