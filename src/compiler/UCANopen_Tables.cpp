@@ -6,7 +6,7 @@ namespace {
 
 enum class Table_Kind { Server_Read, Server_Write, Client_Read, Client_Write, Receive_PDO, Transmit_PDO };
 
-struct Table_Spec {
+struct Table_Layout {
   Table_Kind kind;
   const char* list;
   std::size_t rows;
@@ -14,12 +14,12 @@ struct Table_Spec {
   bool to_slave;  // byte addresses name the slave's output data (else its input data)
 };
 
-struct File_Spec {
+struct File_Layout {
   const char* file_name;
-  Table_Spec tables[2];
+  Table_Layout tables[2];
 };
 
-const File_Spec CANopen_Files[3] = {
+const File_Layout CANopen_Files[3] = {
     {"SDO_Server_Access.xml",
      {{Table_Kind::Server_Read, "SDO_Read", 512, 0, false}, {Table_Kind::Server_Write, "SDO_Write", 512, 16384, true}}},
     {"SDO_Client_Access.xml",
@@ -57,13 +57,13 @@ uint16_t Byte_Address(const Xml_Item_Reader& row, int number, bool used, int64_t
   return address < byte_count ? address : No_Byte;
 }
 
-void Fill_Row(const Table_Spec& spec, const Xml_Item_Reader& row, const Slave_Summary& slave, uint8_t profibus_id,
+void Fill_Row(const Table_Layout& layout, const Xml_Item_Reader& row, const Slave_Summary& slave, uint8_t profibus_id,
               Byte_Image& image, std::size_t entry)
 {
-  const int64_t byte_count = spec.to_slave ? slave.num_out : slave.num_inp;
-  if (Is_PDO(spec.kind)) {
+  const int64_t byte_count = layout.to_slave ? slave.num_out : slave.num_inp;
+  if (Is_PDO(layout.kind)) {
     Put_U32(image, entry + TCANopenObjectEntry::COB_ID, static_cast<uint64_t>(row.Required_Attribute_Int("COB-ID")));
-    const char* time = spec.kind == Table_Kind::Receive_PDO ? "TimeOut" : "Send_Time";
+    const char* time = layout.kind == Table_Kind::Receive_PDO ? "TimeOut" : "Send_Time";
     Put_U32(image, entry + TCANopenObjectEntry::Time, static_cast<uint64_t>(row.Required_Attribute_Int(time)));
     const auto dimension = static_cast<uint8_t>(row.Required_Attribute_Int("Dimension"));
     Put_U8(image, entry + TCANopenObjectEntry::Length, dimension);
@@ -74,7 +74,7 @@ void Fill_Row(const Table_Spec& spec, const Xml_Item_Reader& row, const Slave_Su
   } else {
     Put_U16(image, entry + TCANopenObjectEntry::Index, static_cast<uint64_t>(row.Required_Attribute_Int("Index")));
     Put_U8(image, entry + TCANopenObjectEntry::SubIndex, static_cast<uint64_t>(row.Required_Attribute_Int("SubIndex")));
-    if (Is_Client(spec.kind)) {
+    if (Is_Client(layout.kind)) {
       Put_U8(image, entry + TCANopenObjectEntry::Device_ID, static_cast<uint64_t>(row.Required_Attribute_Int("Device_ID")));
       Put_U32(image, entry + TCANopenObjectEntry::Time, static_cast<uint64_t>(row.Required_Attribute_Int("Poll_Time")));
     }
@@ -84,22 +84,22 @@ void Fill_Row(const Table_Spec& spec, const Xml_Item_Reader& row, const Slave_Su
     for (int k = 1; k <= 4; ++k)
       Put_U16(image, entry + TCANopenObjectEntry::Byte_Addresses_5_To_8 + 2 * (k - 1), Byte_Address(row, k, used[k - 1], byte_count));
   }
-  Put_U8(image, entry + TCANopenObjectEntry::Access, Access_Code(spec.kind, row));
+  Put_U8(image, entry + TCANopenObjectEntry::Access, Access_Code(layout.kind, row));
   Put_U8(image, entry + TCANopenObjectEntry::Profibus_Address, profibus_id);
 }
 
-uint32_t Load_Table(const Table_Spec& spec, const Project_Xml_File& file, const Slave_List& slaves, Byte_Image& image)
+uint32_t Load_Table(const Table_Layout& layout, const Project_Xml_File& file, const Slave_List& slaves, Byte_Image& image)
 {
-  const pugi::xml_node list = file.Root_Reader().Required_Child(spec.list);
+  const pugi::xml_node list = file.Root_Reader().Required_Child(layout.list);
   const std::vector<pugi::xml_node> rows = Child_Elements(list);
   uint32_t count = 0;
-  for (std::size_t position = 0; position < rows.size() && count < spec.rows; ++position) {
-    const Xml_Item_Reader row(rows[position], file.File_Name(), Row_Context(position, spec.list));
+  for (std::size_t position = 0; position < rows.size() && count < layout.rows; ++position) {
+    const Xml_Item_Reader row(rows[position], file.File_Name(), Row_Context(position, layout.list));
     const int64_t profibus_id = row.Required_Attribute_Int("PROFIBUS_ID");
     const int slave = Find_CANopen_Slave(slaves, profibus_id);
     if (slave < 0) continue;
-    Fill_Row(spec, row, slaves[static_cast<std::size_t>(slave)], static_cast<uint8_t>(profibus_id), image,
-             spec.offset + count * TCANopenObjectEntry::Size);
+    Fill_Row(layout, row, slaves[static_cast<std::size_t>(slave)], static_cast<uint8_t>(profibus_id), image,
+             layout.offset + count * TCANopenObjectEntry::Size);
     ++count;
   }
   return count;
@@ -120,11 +120,11 @@ CANopen_Tables Build_CANopen_Tables(const std::string& project_folder, const Sla
   tables.image.assign(CANopen_Image_Size, 0);
   for (std::size_t row = 0; row < CANopen_Image_Size; row += TCANopenObjectEntry::Size) Write_Empty_Row(tables.image, row);
   std::size_t table = 0;
-  for (const File_Spec& file_spec : CANopen_Files) {
-    Project_Xml_File file(project_folder, file_spec.file_name);
+  for (const File_Layout& file_layout : CANopen_Files) {
+    Project_Xml_File file(project_folder, file_layout.file_name);
     const bool exists = file.Load();
-    for (const Table_Spec& spec : file_spec.tables) {
-      if (exists) tables.counts[table] = Load_Table(spec, file, slaves, tables.image);
+    for (const Table_Layout& layout : file_layout.tables) {
+      if (exists) tables.counts[table] = Load_Table(layout, file, slaves, tables.image);
       ++table;
     }
   }
