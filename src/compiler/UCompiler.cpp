@@ -188,7 +188,8 @@ bool Save_Bank_Files(const Bank_Images& images, const std::string& project_folde
   std::vector<Staged_File> files;
   auto stage = [&](const std::string& name, const Byte_Image& image) {
     Staged_File file{Join_Path(bin, name), Join_Path(bin, name + ".new")};
-    if (!Write_File_Atomic(file.staged, As_Text(image))) {
+    // A folder in the file's place could not be replaced once the other files are in place.
+    if (Directory_Exists(file.target) || !Write_File_Atomic(file.staged, As_Text(image))) {
       failure = Lang(Text_File_Not_Written) + file.target;
       return false;
     }

@@ -206,6 +206,19 @@ TEST(Compile_Failures, ASaveThatFailsLeavesThePreviousFiles)
   EXPECT_EQ(project.Bin_Files(), before);
 }
 
+TEST(Compile_Failures, AFolderInPlaceOfTheSecondFileKeepsTheFirst)
+{
+  Temp_Project project;
+  Write_Base_Project(project);
+  project.Remove("bin/bank_can.bin");
+  std::filesystem::create_directories(project.Path("bin/bank_can.bin"));
+  const auto before = project.Bin_Files();
+  Recorded_Messages boxes;
+  EXPECT_FALSE(Compile_And_Save(11, project.Folder()));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The file cannot be written: " + project.Path("bin/bank_can.bin")}}));
+  EXPECT_EQ(project.Bin_Files(), before);
+}
+
 TEST(Compile_Failures, AProjectWithoutBinFolderGetsNoFiles)
 {
   Temp_Project project;
