@@ -1,0 +1,112 @@
+#pragma once
+// The PROFIBUS slave record kept in the network page's slave list, and its companion types.
+#include "profibus/UGSD.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int32_t Max_CAN_Frames = 50;
+inline constexpr int32_t Max_BACnet_Rules = 2000;
+
+// One selected module. A GSD module is stored by reference alone; a module made by hand
+// (Riferimanto at or above Hand_Made_Module_Reference) carries its name and identifier bytes.
+struct TModulo {
+  int32_t Riferimanto = 0;
+  std::string Desc_Mod;
+  int32_t Len_Conf_Mod = 0;  // 0 to 21
+  std::array<uint8_t, Config_Size> Data_Conf_Mod{};
+
+  bool Is_Hand_Made() const { return Riferimanto >= Hand_Made_Module_Reference; }
+};
+
+// The parameter bytes of one selected module.
+struct TModulo_Prm_Data {
+  int32_t Len_User_Prm_Data = 0;  // 0 to 245
+  Prm_Area User_Prm_Data{};
+};
+
+// One CAN frame that the gateway receives; every field is the text as typed.
+struct TCAN_Rec_Frame {
+  std::string Cob_ID;
+  std::string Type_Cob;
+  std::string Dimension;
+  std::string TimeOut;
+  std::string Menmonic;
+  std::array<std::string, 8> Def_Byte;  // PROFIBUS output byte (1..N) for frame byte k+1, "0" = unused
+
+  bool operator==(const TCAN_Rec_Frame&) const = default;
+};
+
+// One CAN frame that the gateway sends.
+struct TCAN_Send_Frame {
+  std::string Cob_ID;
+  std::string Type_Cob;
+  std::string Dimension;
+  std::string TypeSend;  // "On Data Change" or "On Timer"
+  std::string SendFrame;
+  std::string Menmonic;
+  std::array<std::string, 8> Def_Byte;  // PROFIBUS input byte (1..N) for frame byte k+1
+
+  bool operator==(const TCAN_Send_Frame&) const = default;
+};
+
+// One BACnet object mapped onto the slave's data; every field is the text of the rule grid.
+struct TBACnet_Rule {
+  std::string DataType;
+  std::string EngUnit;
+  std::string Position;
+  std::string StartBit;
+  std::string Length;
+  std::string Swap = "N";
+  std::string Mnemonic;
+
+  bool operator==(const TBACnet_Rule&) const = default;
+};
+
+// One configured PROFIBUS slave. A new record is all zero, empty and false.
+struct Device {
+  int32_t ID = 0;
+  int32_t ID_Modbus = 0;
+  std::string Nome_GDS;  // file name of the GSD copy in the project's "GSD_File" folder
+  std::string Model_N;
+  std::string Vendor_N;
+  int32_t Index_N = 0;
+  int32_t Prm_Data_Len = 0;
+  std::vector<int32_t> Prm_Data;
+  std::vector<int32_t> Prm_Data_Modify;
+  int32_t Num_Inp = 0;
+  int32_t Num_Out = 0;
+  std::vector<TModulo> Mod_Sel;
+  std::vector<TModulo_Prm_Data> Prm_Data_Module;  // entry n belongs to Mod_Sel entry n
+  int32_t Min_Slave_Intervall = 0;
+  bool Mod_Conf_readed_from_Slave = false;
+  int32_t Ena_Sync = 0;
+  int32_t Ena_Freeze = 0;
+  bool Use_Usr_PRM_Manually = false;
+  int32_t Len_Usr_PRM_Manually = 0;  // 0 to 237
+  Prm_Area Data_Usr_PRM_Manually{};
+  uint8_t Reset_Data_PROFI = 0;
+  uint8_t Reset_Data_Modbus = 0;
+  int32_t TO_Modbus = 0;
+  bool Send_in_Broadcast = false;
+  std::vector<TBACnet_Rule> BACnet_Object_Read_List;   // model 7 only
+  std::vector<TBACnet_Rule> BACnet_Object_Write_List;  // model 7 only
+  int32_t Num_Rec_Frames_CAN = 0;  // 0 to 50 (models 11 and 12)
+  std::array<TCAN_Rec_Frame, Max_CAN_Frames> Def_Rec_Frame_CAN{};
+  int32_t Num_Send_Frames_CAN = 0;
+  std::array<TCAN_Send_Frame, Max_CAN_Frames> Def_Send_Frame_CAN{};
+};
+
+// Index of the first record with this station address; -1 when there is none.
+int32_t Find_PROFIBUS_Slave(const std::vector<Device>& devices, int32_t id);
+
+// The selected module as the record stores it: a GSD module by reference alone, a module made by
+// hand with its name and identifier bytes.
+TModulo Modulo_From_Module(const TModule& module);
+// The module made by hand that a stored TModulo describes: its reference, name and identifier bytes
+// (Len_Conf_Mod bounded to 0..21), no parameters.
+TModule Hand_Made_Module(const TModulo& modulo);
+// The module's parameter bytes as the record stores them.
+TModulo_Prm_Data Prm_Data_From_Module(const TModule& module);
