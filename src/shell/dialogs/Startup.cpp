@@ -1,6 +1,8 @@
 #include "shell/dialogs/Startup.h"
 
+#include "compiler/UCompiler.h"
 #include "platform/qt/Desktop_Link.h"
+#include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
 #include "shell/ULanguage.h"
@@ -57,6 +59,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.New_Configuration = [] { return Shows_Ok(Fsaveproj); };
   actions.Open_Configuration = [] { return Shows_Ok(FOpenConf) && Open_Project(FOpenConf->Name_Conf); };
   actions.Set_Communication = [] { Fpargen->exec(); };
+  actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
   actions.Save_Setting = [] { Save_Setting(); };

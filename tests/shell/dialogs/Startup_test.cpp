@@ -1,4 +1,6 @@
 #include "platform/File_Io.h"
+#include "platform/Message_Box.h"
+#include "shell/UPargen_File.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/ULanguage.h"
@@ -8,6 +10,7 @@
 #include "support/Widget_Finder.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -70,4 +73,29 @@ TEST_F(Startup_Test, AFreshProgramFolderStartsWithNoProjectAndNoUpdateCheck)
   EXPECT_EQ(Find_Widget<QLabel>(FFabrivoneFirmWare, "L_Name_Conf")->text().toStdString(), Lang(8));
   Free_All_Dialogs();
   EXPECT_EQ(FFabrivoneFirmWare, nullptr);
+}
+
+TEST_F(Startup_Test, UpdateDeviceCompilesTheOpenProjectIntoItsBinFolder)
+{
+  std::filesystem::create_directories(dir / "PROJECTS" / "Plant" / "bin");
+  Program_Settings stored;
+  stored.name_project = "Plant";
+  ASSERT_TRUE(Write_Setting_File(stored, dir.string(), 13));
+  Create_All_Dialogs(dir.string());
+  auto* update = Find_Widget<QPushButton>(FFabrivoneFirmWare, "LbButton2");
+  const auto bin = dir / "PROJECTS" / "Plant" / "bin";
+  {
+    Recorded_Messages boxes;
+    update->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Box_Kind::Error);
+    EXPECT_EQ(boxes.shown[0].text, Lang(1111));
+    EXPECT_TRUE(std::filesystem::is_empty(bin));
+  }
+  ASSERT_TRUE(Save_Pargen(File_Pargen, 13, Default_Pargen(13, true)));
+  Recorded_Messages boxes;
+  update->click();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(std::filesystem::file_size(bin / "bank.bin"), 2048u + 2560u);  // header and station table
+  EXPECT_EQ(std::filesystem::file_size(bin / "bank2.bin"), 57344u);
 }

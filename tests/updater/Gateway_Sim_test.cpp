@@ -1,0 +1,74 @@
+// The simulated gateway's own checks, so that the other tests can trust its log.
+#include "updater/Serial_Line.h"
+
+#include "support/Update_Expectations.h"
+
+#include <gtest/gtest.h>
+
+using namespace updater_test;
+
+namespace {
+
+// Sends one frame and returns the gateway's answer (what arrives within 200 ms).
+std::string Exchange(Serial_Line& line, const std::string& frame)
+{
+  line.Purge();
+  line.Write(frame);
+  std::string answer;
+  char chunk[512];
+  while (line.Wait_Readable(200) == Serial_Line::Wait_Result::Data) {
+    int count = line.Read(chunk, sizeof chunk);
+    if (count <= 0) break;
+    answer.append(chunk, static_cast<size_t>(count));
+    if (answer.back() == '\r' || answer.size() >= 258) break;
+  }
+  return answer;
+}
+
+std::string Block_Frame(const std::string& header, char data_digit, const std::string& check)
+{
+  return header + std::string(256, data_digit) + check + "\r";
+}
+
+}  // namespace
+
+TEST(Gateway_Sim, Refuses_Malformed_Frames_And_Writes_Nothing)
+{
+  Temp_Folder folder;
+  Sim_Options options;
+  options.link = folder / "gateway";
+  Gateway_Sim sim(options);
+  std::string error;
+  ASSERT_TRUE(sim.Start(error)) << error;
+  Serial_Line line;
+  ASSERT_TRUE(line.Open(options.link));
+  EXPECT_EQ(Exchange(line, "00078000030080\r"), "");  // the application knows only the go-to-boot text
+  line.Write("GO_TO_BOOTO\r");
+  line.Close();
+  for (int i = 0; i < 200 && !sim.In_Boot(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  ASSERT_TRUE(line.Open(options.link));
+  EXPECT_EQ(sim.Terminals_Created(), 2);
+
+  struct Case {
+    std::string frame;
+    const char* answer;
+    const char* log;
+  } cases[] = {
+      {Block_Frame("00008000020080", '1', "00"), "O.K.\r", "WRITE 00 008000"},  // 128 bytes 0x11: XOR 0
+      {Block_Frame("00008000020080", '1', "01"), "NO\r", "BAD data 00 008000"},
+      {Block_Frame("00008000020080", 'a', "00"), "NO\r", "BAD data 00 008000"},
+      {Block_Frame("0000800002008a", '1', "00"), "NO\r", "BAD header 0000800002008a"},
+      {Block_Frame("00024000020080", '1', "00"), "NO\r", "BAD address 00 024000"},
+      {Block_Frame("00078000020080", '1', "00"), "NO\r", "BAD address 00 078000"},
+      {Block_Frame("00008040020080", '1', "00"), "NO\r", "BAD address 00 008040"},
+      {"00000000990000\r", "NO\r", "BAD command 99 00 000000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Exchange(line, c.frame), c.answer) << c.log;
+  std::vector<std::string> expected = {"APP IGNORED 00078000030080", "GO_TO_BOOT"};
+  for (const Case& c : cases) expected.push_back(c.log);
+  EXPECT_EQ(sim.Frame_Log(), expected);
+  Bytes memory = Gateway_Sim::Initial_Program_Memory(0x00094104);
+  std::fill(memory.begin() + 0x8000, memory.begin() + 0x8080, 0x11);
+  EXPECT_EQ(First_Difference(sim.Program_Memory(), memory), -1);
+}
