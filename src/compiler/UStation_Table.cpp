@@ -195,13 +195,12 @@ const TGSD_File& Gsd_Cache::Decoded(const std::string& project_folder, const Dev
 Watchdog_Factors Read_Watchdog_Factors(const std::string& project_folder)
 {
   Watchdog_Factors factors;
-  std::string fact1;
-  std::string fact2;
-  const Net_File_Result result = Load_Profi_Opt(Join_Path(project_folder, "Profi_Opt.xml"), fact1, fact2);
-  if (result.Status == Net_File_Status::Malformed) Fail_Compile(Lang(Text_Malformed_Xml) + "Profi_Opt.xml");
-  if (!result.Ok()) return factors;
-  factors.fact1 = static_cast<uint8_t>(Str_To_Int64_Def(fact1, factors.fact1));
-  factors.fact2 = static_cast<uint8_t>(Str_To_Int64_Def(fact2, factors.fact2));
+  Project_Xml_File file(project_folder, "Profi_Opt.xml");
+  if (!file.Load()) return factors;
+  // Each factor is read on its own: a missing or unreadable one keeps its default, not the other's.
+  const Xml_Item_Reader wd_time(file.Root().child("WD_Time"), file.File_Name());
+  factors.fact1 = static_cast<uint8_t>(wd_time.Int_Or("WD_Fact1", factors.fact1));
+  factors.fact2 = static_cast<uint8_t>(wd_time.Int_Or("WD_Fact2", factors.fact2));
   return factors;
 }
 

@@ -48,8 +48,9 @@ struct Watchdog_Factors {
   uint8_t fact2 = 10;
 };
 
-// Reads the watchdog factors of "Profi_Opt.xml": a missing file or element, or a text that is not a
-// number, gives 30 and 10; a malformed file stops the compile.
+// Reads the watchdog factors of "Profi_Opt.xml" ("WD_Time", "WD_Fact1" and "WD_Fact2"), each on its
+// own: a missing file, a missing element or a text that is not a number gives that factor's default
+// (30 and 10); a malformed file stops the compile.
 Watchdog_Factors Read_Watchdog_Factors(const std::string& project_folder);
 
 // What the compile takes from a "Device" element of "Net_Profi.xml" by rules of its own: the user

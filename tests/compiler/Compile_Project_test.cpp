@@ -187,7 +187,10 @@ TEST(Compile_Project, Model5DeviceNetWithOffsetMaps)
   first.Prm_Data_Module[0].Len_User_Prm_Data = 1;
   first.Prm_Data_Module[0].User_Prm_Data[0] = 0xAA;
   first.Send_in_Broadcast = true;
+  // Slave 9: sync and freeze enabled, but its GSD file declares neither, so the status stays 0x88.
   Device second = Slave(9, "io.gsd", 0x1234, 0, 2, {1});
+  second.Ena_Sync = 1;
+  second.Ena_Freeze = 1;
   Write_Network(project, 5, {first, second});
   project.Write("DefOffset.xml",
                 "<Define_Offset><Nodo_DNET><ByteIN><row Offset=\"0\" Mnemonic=\"\"/><row Offset=\"454\" Mnemonic=\"\"/>"

@@ -11,7 +11,10 @@ TEST(Station_Table, WatchdogFactorsFallBackTo30And10)
       {"", {30, 10}},  // no file
       {"<PROFIBUS_OPTIONS><WD_Time><WD_Fact1>0x20</WD_Fact1><WD_Fact2>$0B</WD_Fact2></WD_Time></PROFIBUS_OPTIONS>", {0x20, 0x0B}},
       {"<PROFIBUS_OPTIONS><WD_Time><WD_Fact1>300</WD_Fact1><WD_Fact2>abc</WD_Fact2></WD_Time></PROFIBUS_OPTIONS>", {300 & 0xFF, 10}},
-      {"<PROFIBUS_OPTIONS><WD_Time><WD_Fact1>7</WD_Fact1></WD_Time></PROFIBUS_OPTIONS>", {30, 10}},
+      // Each factor on its own: a missing one takes its default and keeps the other.
+      {"<PROFIBUS_OPTIONS><WD_Time><WD_Fact1>7</WD_Fact1></WD_Time></PROFIBUS_OPTIONS>", {7, 10}},
+      {"<PROFIBUS_OPTIONS><WD_Time><WD_Fact2>9</WD_Fact2></WD_Time></PROFIBUS_OPTIONS>", {30, 9}},
+      {"<PROFIBUS_OPTIONS><WD_Fact1>7</WD_Fact1></PROFIBUS_OPTIONS>", {30, 10}},  // not below "WD_Time"
       {"<PROFIBUS_OPTIONS/>", {30, 10}},
   };
   for (const auto& [text, factors] : cases) {
