@@ -26,7 +26,7 @@ class TFOpenConf : public Dialog_Frame {
   QPushButton* Btn_Cancel;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void FormShow() override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -18,7 +18,7 @@ class TFsaveproj : public Dialog_Frame {
   QPushButton* Btn_Cancel;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void FormShow() override;
 
  private:
   // OK: creates the project named as typed; on a failure shows why and stays open.
