@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -231,6 +233,18 @@ TEST_F(Main_Window_Test, UpdateTimerChecksAfterAMinuteThenEveryTwoHours)
   newer = false;
   window->Timer_UpdateTimer();
   EXPECT_TRUE(link->isHidden());
+}
+
+TEST_F(Main_Window_Test, OkInOptionsLeavesARunningUpdateCountdownAlone)
+{
+  auto window = Create(13);
+  auto* timer = window->Timer_Update;
+  window->Set_Update_Timer(true, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  // OK in the Software Options with both flags still set: the check is not put off again.
+  window->Set_Update_Timer(true, true);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_LE(timer->remainingTime(), 60000 - 100);
 }
 
 TEST_F(Main_Window_Test, ObjectMapAsksBeforeOverwritingAnExistingFile)
