@@ -55,5 +55,5 @@ QPushButton* Dialog_Frame::Add_Panel_Button(const char* name, int left, int widt
 void Dialog_Frame::showEvent(QShowEvent* event)
 {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) Form_Opened();
 }

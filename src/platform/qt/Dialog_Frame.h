@@ -32,7 +32,7 @@ class Dialog_Frame : public QDialog {
  protected:
   // Runs each time the dialog is opened (show, exec), before it appears. The window system showing
   // it again after a minimize is no new opening, so the user's entries are kept.
-  virtual void FormShow() {}
+  virtual void Form_Opened() {}
   void showEvent(QShowEvent* event) override;
 };
 

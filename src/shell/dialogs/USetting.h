@@ -54,7 +54,7 @@ class TFSetting : public Dialog_Frame {
   QPushButton* Btn_OK;
   QPushButton* Btn_Cancel;
 
-  void FormShow() override;
+  void FormShow();
   void Btn_LanguageClick();
   void Btn_Conn_OpzClick();
   void Btn_HomeClick();
@@ -64,6 +64,9 @@ class TFSetting : public Dialog_Frame {
   void Btn_OKClick();
   void Create_Lang_List();
   void Update_Lang_Page(int page);
+
+ protected:
+  void Form_Opened() override { FormShow(); }
 
  private:
   void Build_Main_Page();

@@ -24,7 +24,7 @@ class TFpargen : public Dialog_Frame {
   void Set_Lang();
 
   // Loads "pargen.xml" (or its defaults) into the fields and lays the BACnet boxes out for the loaded type.
-  void FormShow() override;
+  void FormShow();
   // Runs the checks; shows the first failure in an error box.
   bool Controllo_Dati();
   // Lays the BACnet boxes of models 7 and 9 out for the selected type; nothing for other models.
@@ -111,6 +111,7 @@ class TFpargen : public Dialog_Frame {
   void reject() override;
 
  protected:
+  void Form_Opened() override { FormShow(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
