@@ -103,6 +103,8 @@ std::vector<std::string> Load_Existing_Configuration(const std::string& projects
 
 int Search_Open_Conf(const std::vector<std::string>& list, const std::string& name)
 {
+  const auto exact = std::find(list.begin(), list.end(), name);
+  if (exact != list.end()) return static_cast<int>(exact - list.begin());
   const std::string wanted = Upper_Ascii(name);
   for (size_t i = 0; i < list.size(); ++i) {
     if (Upper_Ascii(list[i]) == wanted) return static_cast<int>(i);
