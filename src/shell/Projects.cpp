@@ -4,8 +4,6 @@
 #include "shell/Program_State.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -91,12 +89,7 @@ bool Open_Project(const std::string& name_conf)
 
 std::vector<std::string> Load_Existing_Configuration(const std::string& projects_dir)
 {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(projects_dir, error), end; !error && entry != end; entry.increment(error)) {
-    std::error_code kind_error;
-    if (entry->is_directory(kind_error)) names.push_back(entry->path().filename().string());
-  }
+  std::vector<std::string> names = List_Folder(projects_dir, Entry_Kind::Folder);
   std::sort(names.begin(), names.end(), Name_Before);
   return names;
 }
