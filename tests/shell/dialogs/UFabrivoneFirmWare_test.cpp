@@ -5,6 +5,8 @@
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "support/Widget_Finder.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -238,13 +240,20 @@ TEST_F(Main_Window_Test, UpdateTimerChecksAfterAMinuteThenEveryTwoHours)
 TEST_F(Main_Window_Test, OkInOptionsLeavesARunningUpdateCountdownAlone)
 {
   auto window = Create(13);
-  auto* timer = window->Timer_Update;
+  int checks = 0;
+  window->Actions.Check_Version = [&] { ++checks; return false; };
+  window->Timer_Update->setInterval(300);  // the first check's minute, shortened
+  QElapsedTimer since_start;
+  since_start.start();
   window->Set_Update_Timer(true, true);
-  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
   // OK in the Software Options with both flags still set: the check is not put off again.
   window->Set_Update_Timer(true, true);
-  EXPECT_TRUE(timer->isActive());
-  EXPECT_LE(timer->remainingTime(), 60000 - 100);
+  while (since_start.elapsed() < 450 && checks == 0) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(checks, 1);
 }
 
 TEST_F(Main_Window_Test, ObjectMapAsksBeforeOverwritingAnExistingFile)
