@@ -36,6 +36,18 @@ bool Create_Directory(const std::string& path)
   return mkdir(path.c_str(), 0777) == 0 || Directory_Exists(path);
 }
 
+std::vector<std::string> List_Folder(const std::string& folder, Entry_Kind kind)
+{
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code kind_error;
+    const bool wanted = kind == Entry_Kind::Folder ? entry->is_directory(kind_error) : entry->is_regular_file(kind_error);
+    if (wanted) names.push_back(entry->path().filename().string());
+  }
+  return names;
+}
+
 bool Read_File_Bytes(const std::string& path, std::string& bytes)
 {
   if (Directory_Exists(path)) return false;

@@ -2,6 +2,7 @@
 // Files and paths on this host.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The host's path separator and executable suffix (a program named "X.exe" is started as "X" + suffix).
 inline constexpr char Path_Separator = '/';
@@ -14,6 +15,11 @@ bool File_Exists(const std::string& path);
 bool Directory_Exists(const std::string& path);
 // Creates the folder (not its parents); true when it exists afterwards.
 bool Create_Directory(const std::string& path);
+
+enum class Entry_Kind { Folder, File };
+// The names of the folders or the regular files in `folder` (links followed), in the order the
+// system gives them; what cannot be read is left out, a folder that cannot be read gives none.
+std::vector<std::string> List_Folder(const std::string& folder, Entry_Kind kind);
 
 bool Read_File_Bytes(const std::string& path, std::string& bytes);
 

@@ -4,8 +4,6 @@
 #include "shell/Program_State.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -91,18 +89,15 @@ bool Open_Project(const std::string& name_conf)
 
 std::vector<std::string> Load_Existing_Configuration(const std::string& projects_dir)
 {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(projects_dir, error), end; !error && entry != end; entry.increment(error)) {
-    std::error_code kind_error;
-    if (entry->is_directory(kind_error)) names.push_back(entry->path().filename().string());
-  }
+  std::vector<std::string> names = List_Folder(projects_dir, Entry_Kind::Folder);
   std::sort(names.begin(), names.end(), Name_Before);
   return names;
 }
 
 int Search_Open_Conf(const std::vector<std::string>& list, const std::string& name)
 {
+  const auto exact = std::find(list.begin(), list.end(), name);
+  if (exact != list.end()) return static_cast<int>(exact - list.begin());
   const std::string wanted = Upper_Ascii(name);
   for (size_t i = 0; i < list.size(); ++i) {
     if (Upper_Ascii(list[i]) == wanted) return static_cast<int>(i);

@@ -45,7 +45,8 @@ bool Open_Project(const std::string& name_conf);
 // when the folder cannot be read.
 std::vector<std::string> Load_Existing_Configuration(const std::string& projects_dir);
 
-// Index of the first entry equal to `name` without regard to (ASCII) case, or -1.
+// Index of the entry equal to `name`, else of the first one equal without regard to (ASCII) case, or
+// -1. (Where the file system keeps folders that differ only by case, the exact one is the open one.)
 int Search_Open_Conf(const std::vector<std::string>& list, const std::string& name);
 
 // The open project's folder name taken from Path_Project (the part after Dir_Projects and the

@@ -10,7 +10,6 @@
 #include "shell/ULanguage.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 std::string IP_Address{Default_IP_Address};
@@ -157,13 +156,8 @@ bool Is_Newer_Version(std::string_view current_version, std::string_view answer)
 
 std::vector<std::string> List_Language_Files(const std::string& language_dir)
 {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(language_dir, error)) {
-    std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(error) && name.size() > 4 && Lower_Ascii(name.substr(name.size() - 4)) == ".lng")
-      names.push_back(std::move(name));
-  }
+  std::vector<std::string> names = List_Folder(language_dir, Entry_Kind::File);
+  std::erase_if(names, [](const std::string& name) { return name.size() <= 4 || Lower_Ascii(name.substr(name.size() - 4)) != ".lng"; });
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const std::string lower_a = Lower_Ascii(a), lower_b = Lower_Ascii(b);
     return lower_a != lower_b ? lower_a < lower_b : a < b;

@@ -172,10 +172,13 @@ TEST_F(Projects, ExistingConfigurationsAreTheFoldersSortedByName)
   EXPECT_TRUE(Load_Existing_Configuration(exe_dir_ + "/missing").empty());
 }
 
-TEST_F(Projects, SearchIgnoresCaseAndGivesTheFirstMatch)
+TEST_F(Projects, SearchPrefersTheExactNameThenIgnoresCase)
 {
+  // Folder names differ by case only on a file system that keeps both: the open one is the exact one.
   const std::vector<std::string> list{"Alpha", "PLANT", "plant"};
-  EXPECT_EQ(Search_Open_Conf(list, "plant"), 1);
+  EXPECT_EQ(Search_Open_Conf(list, "plant"), 2);
+  EXPECT_EQ(Search_Open_Conf(list, "PLANT"), 1);
+  EXPECT_EQ(Search_Open_Conf(list, "Plant"), 1);
   EXPECT_EQ(Search_Open_Conf(list, "aLPHA"), 0);
   EXPECT_EQ(Search_Open_Conf(list, "Plan"), -1);
   EXPECT_EQ(Search_Open_Conf(list, ""), -1);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -49,4 +50,10 @@ QPushButton* Dialog_Frame::Add_Panel_Button(const char* name, int left, int widt
 {
   auto* button = Place<QPushButton>(P_Button, name, left, (Button_Panel_Height - height) / 2, width, height);
   return button;
+}
+
+void Dialog_Frame::showEvent(QShowEvent* event)
+{
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Form_Opened();
 }

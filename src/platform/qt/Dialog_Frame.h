@@ -28,6 +28,12 @@ class Dialog_Frame : public QDialog {
   QLabel* L_SW_Code;
   QLabel* L_SW_Desc;
   QFrame* P_Button;
+
+ protected:
+  // Runs each time the dialog is opened (show, exec), before it appears. The window system showing
+  // it again after a minimize is no new opening, so the user's entries are kept.
+  virtual void Form_Opened() {}
+  void showEvent(QShowEvent* event) override;
 };
 
 // Creates a child widget of type T named `name` at an absolute position.

@@ -214,9 +214,10 @@ void TFFabrivoneFirmWare::Change_Language()
 
 void TFFabrivoneFirmWare::Set_Update_Timer(bool enable_internet, bool enable_update)
 {
-  if (enable_internet && enable_update)
-    Timer_Update->start();
-  else
+  // A running countdown goes on: starting the timer again would put the next check off.
+  if (enable_internet && enable_update) {
+    if (!Timer_Update->isActive()) Timer_Update->start();
+  } else
     Timer_Update->stop();
 }
 

@@ -47,9 +47,8 @@ void TFOpenConf::Set_Lang()
   Btn_Cancel->setText(Lang_Q(34));
 }
 
-void TFOpenConf::showEvent(QShowEvent* event)
+void TFOpenConf::FormShow()
 {
-  Dialog_Frame::showEvent(event);
   SL = Load_Existing_Configuration(Dir_Projects);
   const QSignalBlocker quiet(ListBox1);
   ListBox1->clear();

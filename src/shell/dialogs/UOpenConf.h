@@ -26,10 +26,12 @@ class TFOpenConf : public Dialog_Frame {
   QPushButton* Btn_Cancel;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void Form_Opened() override { FormShow(); }
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Lists the project folders and selects the open project, else the first entry.
+  void FormShow();
   // The list fills the client area between its label and the button panel.
   void Fit_List_To_Client();
   void ListBox1Click(int row);

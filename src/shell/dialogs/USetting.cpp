@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -148,12 +147,6 @@ void TFSetting::Set_Lang()
   Btn_Home->setToolTip(Lang_Q(Text_Home_Hint));
   Btn_OK->setText(Lang_Q(Text_OK));
   Btn_Cancel->setText(Lang_Q(Text_Cancel));
-}
-
-void TFSetting::showEvent(QShowEvent* event)
-{
-  Dialog_Frame::showEvent(event);
-  if (!event->spontaneous()) FormShow();
 }
 
 void TFSetting::FormShow()

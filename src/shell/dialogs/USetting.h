@@ -66,7 +66,7 @@ class TFSetting : public Dialog_Frame {
   void Update_Lang_Page(int page);
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void Form_Opened() override { FormShow(); }
 
  private:
   void Build_Main_Page();

@@ -42,9 +42,8 @@ void TFsaveproj::Set_Lang()
   Btn_Cancel->setText(Lang_Q(26));
 }
 
-void TFsaveproj::showEvent(QShowEvent* event)
+void TFsaveproj::FormShow()
 {
-  Dialog_Frame::showEvent(event);
   E_New_Proj->clear();
   Label1->show();
   E_New_Proj->setFocus();

@@ -18,9 +18,11 @@ class TFsaveproj : public Dialog_Frame {
   QPushButton* Btn_Cancel;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void Form_Opened() override { FormShow(); }
 
  private:
+  // Empties the name field and puts the focus there.
+  void FormShow();
   // OK: creates the project named as typed; on a failure shows why and stays open.
   void BitBtn1Click();
 };

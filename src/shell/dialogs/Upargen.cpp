@@ -646,12 +646,6 @@ Pargen_Values TFpargen::Page_Values() const
   return v;
 }
 
-void TFpargen::showEvent(QShowEvent* event)
-{
-  Dialog_Frame::showEvent(event);
-  FormShow();
-}
-
 void TFpargen::FormShow()
 {
   Show_Values(Load_Pargen(File_Pargen, model_));

@@ -111,7 +111,7 @@ class TFpargen : public Dialog_Frame {
   void reject() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void Form_Opened() override { FormShow(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

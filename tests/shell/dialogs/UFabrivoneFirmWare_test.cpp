@@ -5,13 +5,17 @@
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "support/Widget_Finder.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -231,6 +235,25 @@ TEST_F(Main_Window_Test, UpdateTimerChecksAfterAMinuteThenEveryTwoHours)
   newer = false;
   window->Timer_UpdateTimer();
   EXPECT_TRUE(link->isHidden());
+}
+
+TEST_F(Main_Window_Test, OkInOptionsLeavesARunningUpdateCountdownAlone)
+{
+  auto window = Create(13);
+  int checks = 0;
+  window->Actions.Check_Version = [&] { ++checks; return false; };
+  window->Timer_Update->setInterval(300);  // the first check's minute, shortened
+  QElapsedTimer since_start;
+  since_start.start();
+  window->Set_Update_Timer(true, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  // OK in the Software Options with both flags still set: the check is not put off again.
+  window->Set_Update_Timer(true, true);
+  while (since_start.elapsed() < 450 && checks == 0) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(checks, 1);
 }
 
 TEST_F(Main_Window_Test, ObjectMapAsksBeforeOverwritingAnExistingFile)

@@ -96,3 +96,11 @@ TEST_F(New_Configuration, CancelChangesNothing)
   EXPECT_FALSE(Directory_Exists(Dir_Projects + "/Plant 3"));
   EXPECT_TRUE(Name_Project.empty());
 }
+
+TEST_F(New_Configuration, RestoringAfterAMinimizeKeepsTheTypedName)
+{
+  edit_->setText("Half typed");
+  dialog_->setWindowState(Qt::WindowMinimized);
+  dialog_->setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(edit_->text().toStdString(), "Half typed");
+}

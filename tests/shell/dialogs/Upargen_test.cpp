@@ -495,3 +495,14 @@ TEST_F(Communication_Page, EnglishWordingOfItsMessages)
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].text, "Error!! Ethernet Companion Port must be different from Ethernet Port. ");
 }
+
+TEST_F(Communication_Page, MinimizingAndRestoringKeepsTheUsersEntries)
+{
+  Open(13);
+  Retype(Edit("E_ID_CANopen"), "9");
+  // The window system shows the page again after a minimize: that is no new opening.
+  page_->setWindowState(Qt::WindowMinimized);
+  page_->setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(Edit("E_ID_CANopen")->text().toStdString(), "9");
+  EXPECT_TRUE(page_->Is_Change);
+}
