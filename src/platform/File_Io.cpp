@@ -61,6 +61,25 @@ bool Read_File_Bytes(const std::string& path, std::string& bytes)
 
 namespace {
 
+// The process's umask, read once while the program starts (before any thread exists): reading it
+// means setting it, which is not safe while other threads create files.
+const mode_t kProcessUmask = [] {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}();
+
+// Makes the rename itself durable.
+void Sync_Folder_Of(const std::string& path)
+{
+  const size_t slash = path.find_last_of(Path_Separator);
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 bool Write_All(int fd, std::string_view bytes)
 {
   while (!bytes.empty()) {
@@ -83,10 +102,14 @@ bool Write_File_Atomic(const std::string& path, std::string_view bytes)
   if (fd < 0) return false;
   bool ok = Write_All(fd, bytes) && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
-  if (ok) ok = chmod(temp_path.c_str(), 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }()) == 0;
+  if (ok) ok = chmod(temp_path.c_str(), 0666 & ~kProcessUmask) == 0;
   if (ok) ok = std::rename(temp_path.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp_path.c_str());
-  return ok;
+  if (!ok) {
+    std::remove(temp_path.c_str());
+    return false;
+  }
+  Sync_Folder_Of(path);
+  return true;
 }
 
 std::string Program_Directory()

@@ -2,6 +2,7 @@
 #include "platform/Xml_Document.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +75,12 @@ TEST(Write_File_Atomic, ReplacesTheFileAndLeavesNoTemporaryFile)
   ASSERT_TRUE(Read_File_Bytes(path, bytes));
   EXPECT_EQ(bytes, std::string("new\0data", 8));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+  // Created as any new file would be: read-write as far as the umask allows, not the temporary file's 0600.
+  const mode_t mask = umask(0);
+  umask(mask);
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
   // A folder that does not exist: the save fails and reports it.
   EXPECT_FALSE(Write_File_Atomic(Join_Path(dir, "no/such/f.bin"), "x"));
   std::filesystem::remove_all(dir);
