@@ -8,11 +8,26 @@ namespace {
 constexpr int kPollMs = 10;
 constexpr int kStartFailedText = 1088;
 
+// Programs left running after the wait; each later start reaps those that have ended since, so that
+// they do not linger as zombies until the configurator exits.
+std::vector<Child_Process>& Left_Running()
+{
+  static std::vector<Child_Process> programs;
+  return programs;
+}
+
+void Reap_Ended_Programs()
+{
+  auto& programs = Left_Running();
+  std::erase_if(programs, [](Child_Process& program) { return !program.Running(); });
+}
+
 }  // namespace
 
 Start_Result Start_Program(const std::string& NomeSW, const std::vector<std::string>& Parameter, int /*tipo*/,
                            Wait_Clock& clock)
 {
+  Reap_Ended_Programs();
   Child_Process process;
   std::string error;
   if (!process.Start(NomeSW, Parameter, error)) {
@@ -21,7 +36,10 @@ Start_Result Start_Program(const std::string& NomeSW, const std::vector<std::str
   }
   const long long start = clock.Now_Ms();
   while (process.Running()) {
-    if (clock.Now_Ms() - start >= Start_Program_Wait_Limit_Ms) return Start_Result::Abandoned;
+    if (clock.Now_Ms() - start >= Start_Program_Wait_Limit_Ms) {
+      Left_Running().push_back(process);
+      return Start_Result::Abandoned;
+    }
     clock.Sleep_Ms(kPollMs);
   }
   clock.Sleep_Ms(kPollMs);

@@ -78,7 +78,14 @@ TEST_F(Start_Program_Test, GivesUpWaitingAfter150SecondsAndLeavesTheProgramRunni
   const pid_t pid = std::stoi(Recorded().front());
   EXPECT_EQ(kill(pid, 0), 0);
   kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  // The next start reaps the abandoned program once it has ended: no zombie is left behind.
+  for (int tries = 0; tries < 500 && kill(pid, 0) == 0; ++tries) {
+    unsetenv("ARG_RECORDER_SECONDS");
+    Fake_Clock quick;
+    quick.real_sleep = true;
+    Start_Program(ARG_RECORDER_PATH, {}, 0, quick);
+  }
+  EXPECT_NE(kill(pid, 0), 0);
 }
 
 TEST_F(Start_Program_Test, AProgramThatCannotStartIsReportedInAnErrorBox)
