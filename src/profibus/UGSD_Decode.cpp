@@ -150,15 +150,16 @@ private:
   std::string_view Join_Continuations(std::string_view first)
   {
     joined_.assign(first);
-    // Pass 1 cuts the joined line at a ";" after its first character; a line that begins with ";"
-    // is never cut.
-    const bool cut_joined = kind_ == Line_Kind::Global && joined_.front() != ';';
+    // Pass 1 cuts the joined line at a ";" after its first character (a line that begins with ";"
+    // is never cut), pass 2 at every ";"; neither inside double quotes, also when a quoted text
+    // goes on over the join.
+    const bool cut_joined = kind_ == Line_Kind::Module || (kind_ == Line_Kind::Global && joined_.front() != ';');
     bool in_quotes = Quotes_Open_After(joined_);
     while (!joined_.empty() && joined_.back() == '\\') {
       joined_.pop_back();
       if (next_ >= lines_.size()) break;
       const size_t join_at = joined_.size();
-      joined_.append(kind_ == Line_Kind::Global ? Trim_View(lines_[next_]) : Prepare(lines_[next_]));
+      joined_.append(kind_ == Line_Kind::Plain ? Prepare(lines_[next_]) : Trim_View(lines_[next_]));
       ++next_;
       if (cut_joined) {
         size_t comment = Find_Comment(joined_, join_at, in_quotes);

@@ -381,6 +381,19 @@ TEST(Decode_File, ASemicolonInsideQuotesStartsNoComment)
   EXPECT_EQ(gsd.ExtUserPrmData_List[0].Max_Value, 3);
 }
 
+TEST(Decode_File, AQuotedTextGoesOnOverAContinuationLine)
+{
+  // A quoted name that goes on over a "\" join keeps its ";" in every pass; a comment after it is
+  // cut, and a "\" inside the comment continues nothing.
+  TGSD_File gsd = Decode(
+      "Vendor_Name = \"Long \\\n; name\" ; comment\n"
+      "Module = \"Analog in \\\n(range; 0-10 V)\" 0x53 ; comment \\\n0x10\nEndModule\n");
+  EXPECT_EQ(gsd.Vendor_Name, "\"Long ; name\"");
+  ASSERT_EQ(gsd.Modules_List.size(), 1u);
+  EXPECT_EQ(gsd.Modules_List[0].Mod_Name, "Analog in (range; 0-10 V)");
+  EXPECT_EQ(Config(gsd.Modules_List[0]), (std::vector<uint8_t>{0x53}));
+}
+
 TEST(Decode_File, ACommentAfterThePrmTextNumberIsCutFirst)
 {
   TGSD_File gsd = Decode("PrmText = 1 ; comment\nText(0) = \"Off\"\nEndPrmText\n"
