@@ -99,17 +99,15 @@ uint8_t Bit_Number(std::string_view text)
 }
 
 // Writes `bytes` into `area` from `start`; bytes outside the area are dropped. Gives the end position
-// of the written bytes clamped to the area (0 when nothing was written).
+// of the list, start + count, clamped to the area.
 int32_t Place_Bytes(Prm_Area& area, int32_t start, std::span<const uint8_t> bytes)
 {
-  int32_t end = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     int64_t pos = static_cast<int64_t>(start) + static_cast<int64_t>(i);
-    if (pos < 0 || pos >= Prm_Area_Size) continue;
-    area[static_cast<size_t>(pos)] = bytes[i];
-    end = static_cast<int32_t>(pos) + 1;
+    if (pos >= 0 && pos < Prm_Area_Size) area[static_cast<size_t>(pos)] = bytes[i];
   }
-  return end;
+  const int64_t end = static_cast<int64_t>(start) + static_cast<int64_t>(bytes.size());
+  return static_cast<int32_t>(std::clamp<int64_t>(end, 0, Prm_Area_Size));
 }
 
 // ---- Logical lines ----

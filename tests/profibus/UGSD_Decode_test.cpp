@@ -281,6 +281,11 @@ TEST(Decode_File, UserParameterBytesAndContinuations)
   EXPECT_EQ(gsd.Modules_List[0].Ext_User_Prm_Data_Const[2], 0x07);
   EXPECT_EQ(gsd.Modules_List[0].Ext_User_Prm_Data_Const[3], 0x08);
   EXPECT_EQ(gsd.Modules_List[0].Ext_Module_Prm_Data_Len, 0);
+
+  // The length grows to the start plus the bytes kept, also when the list keeps none.
+  EXPECT_EQ(Decode("Ext_User_Prm_Data_Const(6) = 300, x\n").Len_Ext_Prm_Data_Const, 6);
+  EXPECT_EQ(Decode("Ext_User_Prm_Data_Const(3) =\nUser_Prm_Data = 1\n").Len_Ext_Prm_Data_Const, 3);
+  EXPECT_EQ(Decode("Ext_User_Prm_Data_Const(-2) = 1,2,3\n").Len_Ext_Prm_Data_Const, 1);
 }
 
 TEST(Decode_File, AModuleLeftOpenTakesTheNextBlockAndANumber)
