@@ -10,6 +10,8 @@
 #include "platform/Text_Decoding.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -407,7 +409,10 @@ Gsd_Decode_Result TGSD_File::Decode_File()
   Gsd_Decode_Result result;
   result.File = NameFile_GSD;
   if (!File_Exists(NameFile_GSD)) {
-    result.Status = Directory_Exists(NameFile_GSD) ? Gsd_Decode_Status::Unreadable : Gsd_Decode_Status::Missing;
+    // Something that is no plain file (a folder, a pipe, a device) is not read but reported.
+    std::error_code error;
+    const bool exists = std::filesystem::exists(NameFile_GSD, error);
+    result.Status = exists ? Gsd_Decode_Status::Unreadable : Gsd_Decode_Status::Missing;
     return result;
   }
   std::string bytes;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -236,6 +237,16 @@ TEST(Decode_File, AMissingFileLeavesTheDefaultsAndAnUnreadableOneIsReported)
   unreadable.NameFile_GSD = FABRIVO_TEST_DATA_DIR;
   EXPECT_EQ(unreadable.Decode_File().Status, Gsd_Decode_Status::Unreadable);
   EXPECT_TRUE(unreadable.File_GSD.empty());
+
+  // A pipe stands there: it exists, is not read (reading it would wait for a writer) and is reported.
+  const std::filesystem::path fifo =
+      std::filesystem::temp_directory_path() / ("gsd_fifo_" + std::to_string(::getpid()));
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  TGSD_File pipe;
+  pipe.NameFile_GSD = fifo.string();
+  EXPECT_EQ(pipe.Decode_File().Status, Gsd_Decode_Status::Unreadable);
+  std::filesystem::remove(fifo);
 }
 
 TEST(Decode_File, AnEmptyFileGivesNothing)
