@@ -510,8 +510,8 @@ Net_File_Result Salva_XML(const Network_File_Paths& paths, int model, const Netw
 
 bool Is_Plain_File_Name(const std::string& name)
 {
-  return !name.empty() && name != "." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos &&
-         name.find("..") == std::string::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
 std::string GSD_Folder(const std::string& project_folder) { return Join_Path(project_folder, kGsd_Folder_Name); }

@@ -73,7 +73,7 @@ bool Model_Has_BACnet_Rules(int model);
 
 // ---- The project's "GSD_File" folder ----
 
-// A plain file name: not empty, no path separator ("/" or "\"), no "..", no NUL.
+// A plain file name: not empty, not "." or "..", no path separator ("/" or "\"), no NUL.
 bool Is_Plain_File_Name(const std::string& name);
 // The project's "GSD_File" folder.
 std::string GSD_Folder(const std::string& project_folder);

@@ -481,8 +481,20 @@ TEST_F(Net_Files, GsdCopiesGoIntoTheProjectsGsdFolder)
   EXPECT_EQ(Read(plan.Copy_Path), "#Profibus_DP\n");
 
   EXPECT_EQ(GSD_Copy_Path(project, "a.gsd"), Join_Path(project, "GSD_File/a.gsd"));
-  for (const char* name : {"", ".", "..", "../a.gsd", "a/b.gsd", "a\\b.gsd", "x..gsd"})
+  for (const char* name : {"", ".", "..", "../a.gsd", "a/b.gsd", "a\\b.gsd", "..\\a.gsd"})
     EXPECT_EQ(GSD_Copy_Path(project, name), "") << name;
+  // Dots inside a name lead nowhere else.
+  for (const char* name : {"x..gsd", "Slave..V2.GSD", "...", "..a"})
+    EXPECT_EQ(GSD_Copy_Path(project, name), Join_Path(project, std::string("GSD_File/") + name)) << name;
+}
+
+TEST_F(Net_Files, AGsdNameWithDotsInsideLoads)
+{
+  std::string device = Device_Xml(1);
+  device.replace(device.find("slave.gsd"), std::string_view("slave.gsd").size(), "Slave..V2.gsd");
+  Network_Data data = Load_Devices(device);
+  ASSERT_EQ(data.Devices.size(), 1u);
+  EXPECT_EQ(data.Devices[0].Nome_GDS, "Slave..V2.gsd");
 }
 
 TEST(Device, ConvertsSelectedModulesForTheRecord)
