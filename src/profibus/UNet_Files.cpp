@@ -529,8 +529,10 @@ GSD_Copy_Plan Plan_GSD_Copy(const std::string& source, const std::string& projec
   plan.Copy_Path = GSD_Copy_Path(project_folder, std::filesystem::path(source).filename().string());
   if (plan.Copy_Path.empty()) return plan;
   plan.Target_Exists = File_Exists(plan.Copy_Path);
+  // Whether two spellings name one file is the file system's answer: paths that differ only in case
+  // are two files where names keep their case.
   std::error_code error;
-  plan.Is_The_Copy = Lower_Ascii(source) == Lower_Ascii(plan.Copy_Path) ||
+  plan.Is_The_Copy = source == plan.Copy_Path ||
                      (plan.Target_Exists && std::filesystem::equivalent(source, plan.Copy_Path, error));
   return plan;
 }
