@@ -130,7 +130,8 @@ public:
   {
     while (next_ < lines_.size()) {
       line = Prepare(lines_[next_++]);
-      if (!line.empty() && line.back() == '\\') line = Join_Continuations(line);
+      // A comment line that ends in "\" takes no next line with it, in any pass.
+      if (!line.empty() && line.back() == '\\' && line.front() != ';') line = Join_Continuations(line);
       if (!line.empty()) return true;
     }
     return false;
@@ -150,10 +151,9 @@ private:
   std::string_view Join_Continuations(std::string_view first)
   {
     joined_.assign(first);
-    // Pass 1 cuts the joined line at a ";" after its first character (a line that begins with ";"
-    // is never cut), pass 2 at every ";"; neither inside double quotes, also when a quoted text
-    // goes on over the join.
-    const bool cut_joined = kind_ == Line_Kind::Module || (kind_ == Line_Kind::Global && joined_.front() != ';');
+    // Passes 1 and 2 cut the joined line at a ";", but not inside double quotes, also when a quoted
+    // text goes on over the join.
+    const bool cut_joined = kind_ != Line_Kind::Plain;
     bool in_quotes = Quotes_Open_After(joined_);
     while (!joined_.empty() && joined_.back() == '\\') {
       joined_.pop_back();

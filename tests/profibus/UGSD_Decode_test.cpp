@@ -410,6 +410,18 @@ TEST(Decode_File, AQuotedTextGoesOnOverAContinuationLine)
   EXPECT_EQ(Config(gsd.Modules_List[0]), (std::vector<uint8_t>{0x53}));
 }
 
+TEST(Decode_File, ACommentLineEndingInABackslashContinuesNothing)
+{
+  TGSD_File gsd = Decode(
+      ";vendor \\\nVendor_Name = \"V\"\n"
+      "; texts \\\nPrmText = 3\nText(1) = \"On\"\n;  \\\nEndPrmText\n"
+      "; parameter \\\nExtUserPrmData = 4 \"P\"\nUnsigned8 1 0-3\nEndExtUserPrmData\n");
+  EXPECT_EQ(gsd.Vendor_Name, "\"V\"");
+  EXPECT_EQ(gsd.Get_PrmText(3, 1), "On");
+  ASSERT_EQ(gsd.ExtUserPrmData_List.size(), 1u);
+  EXPECT_EQ(gsd.ExtUserPrmData_List[0].Reference_Number, 4);
+}
+
 TEST(Decode_File, ACommentAfterThePrmTextNumberIsCutFirst)
 {
   TGSD_File gsd = Decode("PrmText = 1 ; comment\nText(0) = \"Off\"\nEndPrmText\n"
