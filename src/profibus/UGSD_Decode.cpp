@@ -159,7 +159,7 @@ private:
       joined_.pop_back();
       if (next_ >= lines_.size()) break;
       const size_t join_at = joined_.size();
-      joined_.append(kind_ == Line_Kind::Plain ? Prepare(lines_[next_]) : Trim_View(lines_[next_]));
+      joined_.append(Trim_View(lines_[next_]));
       ++next_;
       if (cut_joined) {
         size_t comment = Find_Comment(joined_, join_at, in_quotes);
