@@ -114,7 +114,7 @@ int32_t Prm_Value_Size(int32_t data_type);
 enum class Gsd_Decode_Status {
   Decoded,     // the file was read and decoded
   Missing,     // no such file: the object keeps its defaults
-  Unreadable,  // the file exists but could not be read: the object keeps its defaults
+  Unreadable,  // something exists there but is no file that could be read: the object keeps its defaults
 };
 struct Gsd_Decode_Result {
   Gsd_Decode_Status Status = Gsd_Decode_Status::Decoded;

@@ -10,6 +10,8 @@
 #include "platform/Text_Decoding.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -99,17 +101,15 @@ uint8_t Bit_Number(std::string_view text)
 }
 
 // Writes `bytes` into `area` from `start`; bytes outside the area are dropped. Gives the end position
-// of the written bytes clamped to the area (0 when nothing was written).
+// of the list, start + count, clamped to the area.
 int32_t Place_Bytes(Prm_Area& area, int32_t start, std::span<const uint8_t> bytes)
 {
-  int32_t end = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     int64_t pos = static_cast<int64_t>(start) + static_cast<int64_t>(i);
-    if (pos < 0 || pos >= Prm_Area_Size) continue;
-    area[static_cast<size_t>(pos)] = bytes[i];
-    end = static_cast<int32_t>(pos) + 1;
+    if (pos >= 0 && pos < Prm_Area_Size) area[static_cast<size_t>(pos)] = bytes[i];
   }
-  return end;
+  const int64_t end = static_cast<int64_t>(start) + static_cast<int64_t>(bytes.size());
+  return static_cast<int32_t>(std::clamp<int64_t>(end, 0, Prm_Area_Size));
 }
 
 // ---- Logical lines ----
@@ -130,7 +130,8 @@ public:
   {
     while (next_ < lines_.size()) {
       line = Prepare(lines_[next_++]);
-      if (!line.empty() && line.back() == '\\') line = Join_Continuations(line);
+      // A comment line that ends in "\" takes no next line with it, in any pass.
+      if (!line.empty() && line.back() == '\\' && line.front() != ';') line = Join_Continuations(line);
       if (!line.empty()) return true;
     }
     return false;
@@ -150,15 +151,15 @@ private:
   std::string_view Join_Continuations(std::string_view first)
   {
     joined_.assign(first);
-    // Pass 1 cuts the joined line at a ";" after its first character; a line that begins with ";"
-    // is never cut.
-    const bool cut_joined = kind_ == Line_Kind::Global && joined_.front() != ';';
+    // Passes 1 and 2 cut the joined line at a ";", but not inside double quotes, also when a quoted
+    // text goes on over the join.
+    const bool cut_joined = kind_ != Line_Kind::Plain;
     bool in_quotes = Quotes_Open_After(joined_);
     while (!joined_.empty() && joined_.back() == '\\') {
       joined_.pop_back();
       if (next_ >= lines_.size()) break;
       const size_t join_at = joined_.size();
-      joined_.append(kind_ == Line_Kind::Global ? Trim_View(lines_[next_]) : Prepare(lines_[next_]));
+      joined_.append(Trim_View(lines_[next_]));
       ++next_;
       if (cut_joined) {
         size_t comment = Find_Comment(joined_, join_at, in_quotes);
@@ -408,7 +409,10 @@ Gsd_Decode_Result TGSD_File::Decode_File()
   Gsd_Decode_Result result;
   result.File = NameFile_GSD;
   if (!File_Exists(NameFile_GSD)) {
-    result.Status = Directory_Exists(NameFile_GSD) ? Gsd_Decode_Status::Unreadable : Gsd_Decode_Status::Missing;
+    // Something that is no plain file (a folder, a pipe, a device) is not read but reported.
+    std::error_code error;
+    const bool exists = std::filesystem::exists(NameFile_GSD, error);
+    result.Status = exists ? Gsd_Decode_Status::Unreadable : Gsd_Decode_Status::Missing;
     return result;
   }
   std::string bytes;

@@ -30,14 +30,6 @@ public:
     return false;
   }
 
-  // Loads the file; false (with the failure) when it is malformed, Missing told by `missing`.
-  bool Load(pugi::xml_document& doc, pugi::xml_node& root, bool& missing)
-  {
-    Xml_Load_Result loaded = Load_Xml_File(failure_.File, doc, root);
-    missing = loaded == Xml_Load_Result::Missing;
-    return loaded != Xml_Load_Result::Malformed || Fail(Net_File_Status::Malformed, "");
-  }
-
   bool Element(pugi::xml_node parent, const char* name, pugi::xml_node& child)
   {
     child = parent.child(name);
@@ -63,6 +55,20 @@ private:
 };
 
 Net_File_Result Ok_Result() { return {}; }
+
+// Loads the file and hands its root to `read` (Xml_Reader&, root) -> bool. A missing file is no error
+// and reads nothing; a malformed one, or a false from `read`, gives the failure.
+template <typename Read>
+Net_File_Result Read_Xml_File(const std::string& path, Read read)
+{
+  Xml_Reader reader(path);
+  pugi::xml_document doc;
+  pugi::xml_node root;
+  const Xml_Load_Result loaded = Load_Xml_File(path, doc, root);
+  if (loaded == Xml_Load_Result::Missing) return Ok_Result();
+  if (loaded == Xml_Load_Result::Malformed) reader.Fail(Net_File_Status::Malformed, "");
+  return loaded == Xml_Load_Result::Loaded && read(reader, root) ? Ok_Result() : reader.Failure();
+}
 
 Net_File_Result Save_Text(const std::string& path, const std::string& text)
 {
@@ -370,22 +376,18 @@ bool Model_Has_BACnet_Rules(int model) { return model == 7; }
 
 Net_File_Result Load_Net_Profi(const std::string& path, int model, std::vector<Device>& devices)
 {
-  Xml_Reader reader(path);
-  pugi::xml_document doc;
-  pugi::xml_node root;
-  bool missing = false;
-  if (!reader.Load(doc, root, missing)) return reader.Failure();
   std::vector<Device> loaded;
-  if (!missing) {
+  Net_File_Result result = Read_Xml_File(path, [&](Xml_Reader& reader, pugi::xml_node root) {
     for (pugi::xml_node node : Items_Of(root)) {
       reader.Set_Item(static_cast<int32_t>(loaded.size()));
       Device device;
-      if (!Read_Device(reader, node, model, device)) return reader.Failure();
+      if (!Read_Device(reader, node, model, device)) return false;
       loaded.push_back(std::move(device));
     }
-  }
-  devices = std::move(loaded);
-  return Ok_Result();
+    return true;
+  });
+  if (result.Ok()) devices = std::move(loaded);
+  return result;
 }
 
 std::string Net_Profi_Text(int model, const std::vector<Device>& devices)
@@ -405,21 +407,18 @@ Net_File_Result Save_Net_Profi(const std::string& path, int model, const std::ve
 
 Net_File_Result Load_Profi_Opt(const std::string& path, std::string& wd_fact1, std::string& wd_fact2)
 {
-  Xml_Reader reader(path);
-  pugi::xml_document doc;
-  pugi::xml_node root;
-  bool missing = false;
-  if (!reader.Load(doc, root, missing)) return reader.Failure();
-  if (missing) return Ok_Result();
-  pugi::xml_node wd_time;
-  std::string fact1;
-  std::string fact2;
-  if (!reader.Element(root, "WD_Time", wd_time) || !reader.Text(wd_time, "WD_Fact1", fact1) ||
-      !reader.Text(wd_time, "WD_Fact2", fact2))
-    return reader.Failure();
-  wd_fact1 = fact1;
-  wd_fact2 = fact2;
-  return Ok_Result();
+  std::string fact1 = wd_fact1;
+  std::string fact2 = wd_fact2;
+  Net_File_Result result = Read_Xml_File(path, [&](Xml_Reader& reader, pugi::xml_node root) {
+    pugi::xml_node wd_time;
+    return reader.Element(root, "WD_Time", wd_time) && reader.Text(wd_time, "WD_Fact1", fact1) &&
+           reader.Text(wd_time, "WD_Fact2", fact2);
+  });
+  if (result.Ok()) {
+    wd_fact1 = std::move(fact1);
+    wd_fact2 = std::move(fact2);
+  }
+  return result;
 }
 
 std::string Profi_Opt_Text(const std::string& wd_fact1, const std::string& wd_fact2)
@@ -440,32 +439,28 @@ Net_File_Result Save_Profi_Opt(const std::string& path, const std::string& wd_fa
 
 Net_File_Result Load_BACnet_SetAccess(const std::string& path, std::vector<Device>& devices)
 {
-  Xml_Reader reader(path);
-  pugi::xml_document doc;
-  pugi::xml_node root;
-  bool missing = false;
-  if (!reader.Load(doc, root, missing)) return reader.Failure();
-  if (missing) return Ok_Result();
-  // Rules go into copies of the slaves' lists, handed over only when the whole file was read.
-  std::vector<Device> updated = devices;
-  for (int list = 0; list < 2; ++list) {
-    pugi::xml_node rows;
-    if (!reader.Element(root, kBACnet_Lists[list], rows)) return reader.Failure();
-    int32_t position = 0;
-    for (pugi::xml_node row : Items_Of(rows)) {
-      reader.Set_Item(position++);
-      const int32_t id = Attribute_Int_Or(row, "ID_PROFIBUS", -1);
-      const int32_t slave = id < 0 ? -1 : Find_PROFIBUS_Slave(updated, id);
-      if (slave < 0) continue;
-      TBACnet_Rule rule;
-      if (!Read_Rule(reader, row, rule)) return reader.Failure();
-      std::vector<TBACnet_Rule>& rules = Rule_List(updated[static_cast<size_t>(slave)], list);
-      if (rules.size() < static_cast<size_t>(Max_BACnet_Rules)) rules.push_back(std::move(rule));
+  return Read_Xml_File(path, [&](Xml_Reader& reader, pugi::xml_node root) {
+    // Rules go into copies of the slaves' lists, handed over only when the whole file was read.
+    std::vector<Device> updated = devices;
+    for (int list = 0; list < 2; ++list) {
+      pugi::xml_node rows;
+      if (!reader.Element(root, kBACnet_Lists[list], rows)) return false;
+      int32_t position = 0;
+      for (pugi::xml_node row : Items_Of(rows)) {
+        reader.Set_Item(position++);
+        const int32_t id = Attribute_Int_Or(row, "ID_PROFIBUS", -1);
+        const int32_t slave = id < 0 ? -1 : Find_PROFIBUS_Slave(updated, id);
+        if (slave < 0) continue;
+        TBACnet_Rule rule;
+        if (!Read_Rule(reader, row, rule)) return false;
+        std::vector<TBACnet_Rule>& rules = Rule_List(updated[static_cast<size_t>(slave)], list);
+        if (rules.size() < static_cast<size_t>(Max_BACnet_Rules)) rules.push_back(std::move(rule));
+      }
+      reader.Set_Item(-1);
     }
-    reader.Set_Item(-1);
-  }
-  devices = std::move(updated);
-  return Ok_Result();
+    devices = std::move(updated);
+    return true;
+  });
 }
 
 std::string BACnet_SetAccess_Text(const std::vector<Device>& devices)
@@ -510,8 +505,8 @@ Net_File_Result Salva_XML(const Network_File_Paths& paths, int model, const Netw
 
 bool Is_Plain_File_Name(const std::string& name)
 {
-  return !name.empty() && name != "." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos &&
-         name.find("..") == std::string::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
 std::string GSD_Folder(const std::string& project_folder) { return Join_Path(project_folder, kGsd_Folder_Name); }
@@ -534,8 +529,10 @@ GSD_Copy_Plan Plan_GSD_Copy(const std::string& source, const std::string& projec
   plan.Copy_Path = GSD_Copy_Path(project_folder, std::filesystem::path(source).filename().string());
   if (plan.Copy_Path.empty()) return plan;
   plan.Target_Exists = File_Exists(plan.Copy_Path);
+  // Whether two spellings name one file is the file system's answer: paths that differ only in case
+  // are two files where names keep their case.
   std::error_code error;
-  plan.Is_The_Copy = Lower_Ascii(source) == Lower_Ascii(plan.Copy_Path) ||
+  plan.Is_The_Copy = source == plan.Copy_Path ||
                      (plan.Target_Exists && std::filesystem::equivalent(source, plan.Copy_Path, error));
   return plan;
 }

@@ -73,7 +73,7 @@ bool Model_Has_BACnet_Rules(int model);
 
 // ---- The project's "GSD_File" folder ----
 
-// A plain file name: not empty, no path separator ("/" or "\"), no "..", no NUL.
+// A plain file name: not empty, not "." or "..", no path separator ("/" or "\"), no NUL.
 bool Is_Plain_File_Name(const std::string& name);
 // The project's "GSD_File" folder.
 std::string GSD_Folder(const std::string& project_folder);
@@ -85,7 +85,7 @@ std::string GSD_Copy_Path(const std::string& project_folder, const std::string& 
 // What adding a slave from `source` would do.
 struct GSD_Copy_Plan {
   std::string Copy_Path;       // where the copy goes (empty: the source has no plain file name)
-  bool Is_The_Copy = false;    // the source is the copy itself (paths equal ignoring case, or the same file)
+  bool Is_The_Copy = false;    // the source is the copy itself (the same path, or the same file)
   bool Target_Exists = false;  // a file of that name already is in the folder (ask before overwriting)
 };
 GSD_Copy_Plan Plan_GSD_Copy(const std::string& source, const std::string& project_folder);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -236,6 +237,16 @@ TEST(Decode_File, AMissingFileLeavesTheDefaultsAndAnUnreadableOneIsReported)
   unreadable.NameFile_GSD = FABRIVO_TEST_DATA_DIR;
   EXPECT_EQ(unreadable.Decode_File().Status, Gsd_Decode_Status::Unreadable);
   EXPECT_TRUE(unreadable.File_GSD.empty());
+
+  // A pipe stands there: it exists, is not read (reading it would wait for a writer) and is reported.
+  const std::filesystem::path fifo =
+      std::filesystem::temp_directory_path() / ("gsd_fifo_" + std::to_string(::getpid()));
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  TGSD_File pipe;
+  pipe.NameFile_GSD = fifo.string();
+  EXPECT_EQ(pipe.Decode_File().Status, Gsd_Decode_Status::Unreadable);
+  std::filesystem::remove(fifo);
 }
 
 TEST(Decode_File, AnEmptyFileGivesNothing)
@@ -281,6 +292,11 @@ TEST(Decode_File, UserParameterBytesAndContinuations)
   EXPECT_EQ(gsd.Modules_List[0].Ext_User_Prm_Data_Const[2], 0x07);
   EXPECT_EQ(gsd.Modules_List[0].Ext_User_Prm_Data_Const[3], 0x08);
   EXPECT_EQ(gsd.Modules_List[0].Ext_Module_Prm_Data_Len, 0);
+
+  // The length grows to the start plus the bytes kept, also when the list keeps none.
+  EXPECT_EQ(Decode("Ext_User_Prm_Data_Const(6) = 300, x\n").Len_Ext_Prm_Data_Const, 6);
+  EXPECT_EQ(Decode("Ext_User_Prm_Data_Const(3) =\nUser_Prm_Data = 1\n").Len_Ext_Prm_Data_Const, 3);
+  EXPECT_EQ(Decode("Ext_User_Prm_Data_Const(-2) = 1,2,3\n").Len_Ext_Prm_Data_Const, 1);
 }
 
 TEST(Decode_File, AModuleLeftOpenTakesTheNextBlockAndANumber)
@@ -379,6 +395,31 @@ TEST(Decode_File, ASemicolonInsideQuotesStartsNoComment)
   EXPECT_EQ(gsd.ExtUserPrmData_List[0].Reference_Number, 5);
   EXPECT_EQ(gsd.ExtUserPrmData_List[0].Ext_User_Prm_Data_Name, "Name;x");
   EXPECT_EQ(gsd.ExtUserPrmData_List[0].Max_Value, 3);
+}
+
+TEST(Decode_File, AQuotedTextGoesOnOverAContinuationLine)
+{
+  // A quoted name that goes on over a "\" join keeps its ";" in every pass; a comment after it is
+  // cut, and a "\" inside the comment continues nothing.
+  TGSD_File gsd = Decode(
+      "Vendor_Name = \"Long \\\n; name\" ; comment\n"
+      "Module = \"Analog in \\\n(range; 0-10 V)\" 0x53 ; comment \\\n0x10\nEndModule\n");
+  EXPECT_EQ(gsd.Vendor_Name, "\"Long ; name\"");
+  ASSERT_EQ(gsd.Modules_List.size(), 1u);
+  EXPECT_EQ(gsd.Modules_List[0].Mod_Name, "Analog in (range; 0-10 V)");
+  EXPECT_EQ(Config(gsd.Modules_List[0]), (std::vector<uint8_t>{0x53}));
+}
+
+TEST(Decode_File, ACommentLineEndingInABackslashContinuesNothing)
+{
+  TGSD_File gsd = Decode(
+      ";vendor \\\nVendor_Name = \"V\"\n"
+      "; texts \\\nPrmText = 3\nText(1) = \"On\"\n;  \\\nEndPrmText\n"
+      "; parameter \\\nExtUserPrmData = 4 \"P\"\nUnsigned8 1 0-3\nEndExtUserPrmData\n");
+  EXPECT_EQ(gsd.Vendor_Name, "\"V\"");
+  EXPECT_EQ(gsd.Get_PrmText(3, 1), "On");
+  ASSERT_EQ(gsd.ExtUserPrmData_List.size(), 1u);
+  EXPECT_EQ(gsd.ExtUserPrmData_List[0].Reference_Number, 4);
 }
 
 TEST(Decode_File, ACommentAfterThePrmTextNumberIsCutFirst)

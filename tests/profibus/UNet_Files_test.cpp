@@ -474,15 +474,34 @@ TEST_F(Net_Files, GsdCopiesGoIntoTheProjectsGsdFolder)
   EXPECT_EQ(Read(plan.Copy_Path), "#Profibus_DP\n");
   EXPECT_TRUE(Plan_GSD_Copy(source, project).Target_Exists);
 
-  GSD_Copy_Plan itself = Plan_GSD_Copy(Join_Path(project, "gsd_file/slave.gsd"), project);
-  EXPECT_TRUE(itself.Is_The_Copy);
+  EXPECT_TRUE(Plan_GSD_Copy(plan.Copy_Path, project).Is_The_Copy);
   EXPECT_TRUE(Plan_GSD_Copy(Join_Path(project, "GSD_File/../GSD_File/Slave.GSD"), project).Is_The_Copy);
+  // A folder whose name differs only in case is another folder here: its file is copied.
+  const std::string other = Join_Path(project, "gsd_file/Slave.GSD");
+  ASSERT_TRUE(Create_Directory(Join_Path(project, "gsd_file")));
+  Write(other, "#Profibus_DP\nVendor_Name = \"Other\"\n");
+  GSD_Copy_Plan from_other = Plan_GSD_Copy(other, project);
+  EXPECT_FALSE(from_other.Is_The_Copy);
+  EXPECT_TRUE(from_other.Target_Exists);
+  EXPECT_EQ(from_other.Copy_Path, plan.Copy_Path);
   EXPECT_FALSE(Copy_GSD_File(Join_Path(folder_, "missing.gsd"), plan.Copy_Path));
   EXPECT_EQ(Read(plan.Copy_Path), "#Profibus_DP\n");
 
   EXPECT_EQ(GSD_Copy_Path(project, "a.gsd"), Join_Path(project, "GSD_File/a.gsd"));
-  for (const char* name : {"", ".", "..", "../a.gsd", "a/b.gsd", "a\\b.gsd", "x..gsd"})
+  for (const char* name : {"", ".", "..", "../a.gsd", "a/b.gsd", "a\\b.gsd", "..\\a.gsd"})
     EXPECT_EQ(GSD_Copy_Path(project, name), "") << name;
+  // Dots inside a name lead nowhere else.
+  for (const char* name : {"x..gsd", "Slave..V2.GSD", "...", "..a"})
+    EXPECT_EQ(GSD_Copy_Path(project, name), Join_Path(project, std::string("GSD_File/") + name)) << name;
+}
+
+TEST_F(Net_Files, AGsdNameWithDotsInsideLoads)
+{
+  std::string device = Device_Xml(1);
+  device.replace(device.find("slave.gsd"), std::string_view("slave.gsd").size(), "Slave..V2.gsd");
+  Network_Data data = Load_Devices(device);
+  ASSERT_EQ(data.Devices.size(), 1u);
+  EXPECT_EQ(data.Devices[0].Nome_GDS, "Slave..V2.gsd");
 }
 
 TEST(Device, ConvertsSelectedModulesForTheRecord)
