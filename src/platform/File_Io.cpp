@@ -18,6 +18,12 @@ std::string Join_Path(std::string_view folder, std::string_view name)
   return path;
 }
 
+bool Path_Exists(const std::string& path)
+{
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0;
+}
+
 bool File_Exists(const std::string& path)
 {
   struct stat info {};

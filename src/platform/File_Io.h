@@ -11,6 +11,9 @@ inline constexpr std::string_view Exe_Suffix = "";
 // Joins two path parts with exactly one separator between them.
 std::string Join_Path(std::string_view folder, std::string_view name);
 
+// Anything at `path`, whatever its kind.
+bool Path_Exists(const std::string& path);
+// A regular file at `path`.
 bool File_Exists(const std::string& path);
 bool Directory_Exists(const std::string& path);
 // Creates the folder (not its parents); true when it exists afterwards.

@@ -28,7 +28,9 @@ Xml_Load_Result Finish_Load(pugi::xml_parse_result parsed, pugi::xml_document& d
 Xml_Load_Result Load_Xml_File(const std::string& path, pugi::xml_document& doc, pugi::xml_node& root)
 {
   root = {};
-  if (!File_Exists(path)) return Directory_Exists(path) ? Xml_Load_Result::Malformed : Xml_Load_Result::Missing;
+  if (!Path_Exists(path)) return Xml_Load_Result::Missing;
+  // A folder, pipe or device in the file's place is a file that cannot be read, not a missing one.
+  if (!File_Exists(path)) return Xml_Load_Result::Malformed;
   std::string bytes;
   if (!Read_File_Bytes(path, bytes)) return Xml_Load_Result::Malformed;
   return Load_Xml_Text(bytes, doc, root);

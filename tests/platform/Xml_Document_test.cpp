@@ -62,6 +62,11 @@ TEST(Xml_Document, MissingAndMalformedFilesAreTold)
   EXPECT_EQ(Load_Xml_File(Join_Path(dir, "bad.xml"), doc, root), Xml_Load_Result::Malformed);
   ASSERT_TRUE(Write_File_Atomic(Join_Path(dir, "empty.xml"), "<!-- only a comment -->"));
   EXPECT_EQ(Load_Xml_File(Join_Path(dir, "empty.xml"), doc, root), Xml_Load_Result::Malformed);
+  // Something that is not a file in the file's place cannot be read: neither missing nor loaded.
+  ASSERT_EQ(mkfifo(Join_Path(dir, "pipe.xml").c_str(), 0600), 0);
+  EXPECT_EQ(Load_Xml_File(Join_Path(dir, "pipe.xml"), doc, root), Xml_Load_Result::Malformed);
+  std::filesystem::create_directory(Join_Path(dir, "folder.xml"));
+  EXPECT_EQ(Load_Xml_File(Join_Path(dir, "folder.xml"), doc, root), Xml_Load_Result::Malformed);
   std::filesystem::remove_all(dir);
 }
 
