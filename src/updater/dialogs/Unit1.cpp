@@ -230,7 +230,7 @@ bool TFUpdate::Following_Progress() const
 void TFUpdate::T_Avvio_AutoTimer()
 {
   T_Avvio_Auto->stop();
-  Auto_Update();
+  if (!closing_) Auto_Update();
 }
 
 void TFUpdate::Auto_Update()
@@ -267,6 +267,7 @@ void TFUpdate::Timer1Timer()
 void TFUpdate::closeEvent(QCloseEvent* event)
 {
   closing_ = true;
+  T_Avvio_Auto->stop();  // a window closed before the sequence began never starts it
   if (engine_) engine_->Request_Terminate();
   if (progress_) progress_->hide();
   QWidget::closeEvent(event);
