@@ -221,7 +221,7 @@ bool Auto_Update_Sequence::Run(const Update_Options& options)
   }
   if (!Is_Done(project_) || view_.Closing()) return false;
   Pause(Step_Pause_Ms);
-  reset_sent_ = engine_.reset_scheda() == 0 && Wait_For_Engine();
+  reset_sent_ = engine_.reset_scheda() == 0 && Wait_For_Engine() && !engine_.Last_Operation_Failed.load();
   return reset_sent_;
 }
 

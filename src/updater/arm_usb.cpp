@@ -238,10 +238,12 @@ void Tarm_SER::Serve(int state)
     case State_Erase: Serve_Erase(); break;
     case State_Write: Serve_Write_Block(); break;
     case State_CRC_FW: Serve_CRC_FW(); break;
-    case State_Reset:
-      send_cmd(Boot::Type_Program, 0, 0, Boot::Cmd_Reset);
-      Finish_Operation(false);
+    case State_Reset: {
+      bool sent = send_cmd(Boot::Type_Program, 0, 0, Boot::Cmd_Reset);
+      if (!sent) ErrorLastCommand.store(1, std::memory_order_relaxed);
+      Finish_Operation(!sent);
       break;
+    }
     case State_Identity: Serve_Identity(); break;
     default: Finish_Operation(true); break;
   }

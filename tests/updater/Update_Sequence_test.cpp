@@ -357,3 +357,13 @@ TEST_F(Sequence_Test, Closing_The_Window_Ends_A_Transfer_That_Gets_No_Answer)
   EXPECT_FALSE(reset_sent);
   EXPECT_LT(Log().size(), 4u);
 }
+
+TEST_F(Sequence_Test, Reset_That_Cannot_Be_Sent_Fails_The_Update)
+{
+  Sim_Options options;
+  options.vanish_after_crc = true;
+  EXPECT_FALSE(Run({"FW", "NO", "NO", "NO"}, options));
+  EXPECT_FALSE(reset_sent);
+  EXPECT_EQ(Final_State(), (std::array<int, 3>{1, 2, 0}));
+  EXPECT_EQ(Log().back(), "VANISHED");
+}
