@@ -293,7 +293,8 @@ TEST_F(Engine_Test, Stop_During_A_Read_Leaves_The_Blocks_Read_So_Far)
   Start(options, 1);  // a paced line needs the real time-outs
   engine->filename = folder / "partial.bin";
   ASSERT_EQ(engine->read_mem_prg(0, 0), 1);
-  while (engine->nciclo.load() < 4) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 5000 && engine->nciclo.load() < 4; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GE(engine->nciclo.load(), 4);
   engine->blocca_operazioni();
   Wait_Idle();
   size_t blocks = Read_File(folder / "partial.bin").size() / 128;

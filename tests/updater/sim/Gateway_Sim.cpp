@@ -325,6 +325,11 @@ void Gateway_Sim::Handle_Frame(const std::string& frame)
       return;
     }
     case 0x04:
+      if (type != 1 || address != 0 || count != 0) {
+        Log("BAD erase " + where);
+        Answer(Refusal);
+        return;
+      }
       Log("ERASE " + where);
       {
         std::lock_guard lock(mutex_);
@@ -333,6 +338,10 @@ void Gateway_Sim::Handle_Frame(const std::string& frame)
       Answer(Ack);
       return;
     case 0x41:
+      if (type != 0 || address != 0 || count != 0) {
+        Log("BAD reset " + where);
+        return;
+      }
       Log("RESET " + where);
       in_boot_ = false;
       return;
