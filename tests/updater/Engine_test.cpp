@@ -380,3 +380,17 @@ TEST_F(Engine_Test, Ending_The_Engine_Interrupts_A_Long_Wait)
   engine.reset();
   EXPECT_LT(Wall_Ms_Now() - started, 300);
 }
+
+TEST_F(Engine_Test, File_That_Shrinks_During_Its_Write_Fails_Instead_Of_Sending_Zeros)
+{
+  Sim_Options options = Boot_Options();
+  options.baud = 115200;  // slow enough to change the file while it is sent
+  Start(options);
+  uint32_t size = 0;
+  ASSERT_EQ(Write(2, Random_Bytes(57344, 13), size), 1);
+  for (int i = 0; i < 5000 && engine->nciclo.load() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::filesystem::resize_file(folder / "in.bin", 0);
+  Wait_Idle();
+  EXPECT_TRUE(engine->Last_Operation_Failed.load());
+  EXPECT_LT(engine->nciclo.load(), 448);
+}
