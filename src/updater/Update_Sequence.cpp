@@ -190,6 +190,7 @@ bool Auto_Update_Sequence::Run(const Update_Options& options)
   project_ = options.PProj ? Status::Waiting : Status::Not_Used;
   init_ = 0;
   Show();
+  if (view_.Closing()) return false;  // closed before the gateway was touched
   Create_Start_Thread(engine_, options.Com_Port, clock_);
   engine_.Go_To_Boot([this] { view_.Process_Messages(); });
   if (view_.Closing()) return false;
