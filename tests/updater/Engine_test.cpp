@@ -56,11 +56,11 @@ class Engine_Test : public ::testing::Test {
     ASSERT_TRUE(engine->Wait_Idle_For(20000)) << "engine still busy in state " << engine->stato.load();
   }
 
-  // Writes `data` into a program section through a file; the request's result.
-  int Write(int section, const Bytes& data, uint32_t& size)
+  // Writes `data` into a program section through the file `name`; the request's result.
+  int Write(int section, const Bytes& data, uint32_t& size, const std::string& name = "in.bin")
   {
-    Write_File(folder / "in.bin", data);
-    engine->filename = folder / "in.bin";
+    Write_File(folder / name, data);
+    engine->filename = folder / name;
     return engine->write_mem_prg(section, size);
   }
 
@@ -154,7 +154,7 @@ TEST_F(Engine_Test, Requests_While_Busy_Or_Without_A_File_Are_Refused)
   ASSERT_EQ(Write(2, Random_Bytes(57344, 5), size), 1);
   EXPECT_EQ(engine->read_protection(), Tarm_SER::Busy);
   EXPECT_EQ(engine->del_mem_ext(), Tarm_SER::Busy);
-  EXPECT_EQ(Write(1, Random_Bytes(10, 6), size), Tarm_SER::Busy);
+  EXPECT_EQ(Write(1, Random_Bytes(10, 6), size, "other.bin"), Tarm_SER::Busy);  // the file being sent stays as it is
   Wait_Idle();
 }
 
