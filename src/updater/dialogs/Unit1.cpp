@@ -249,10 +249,12 @@ void TFUpdate::Auto_Update()
 void TFUpdate::T_AutoTimer()
 {
   if (!engine_) return;
+  // Idle is read first: the progress read after it is the operation's last, so the bar ends on it.
+  bool idle = engine_->Is_Idle();
   GPB->setValue(Progress_Percent(engine_->indice_memoria.load(), engine_->indice_memoria_start.load(),
                                  engine_->indice_memoria_end.load()));
   L_Debug->setText(QString::number(engine_->degub.load()));
-  if (engine_->Is_Idle()) T_Auto->stop();
+  if (idle) T_Auto->stop();
 }
 
 void TFUpdate::Timer1Timer()
