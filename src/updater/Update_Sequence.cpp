@@ -190,6 +190,7 @@ bool Auto_Update_Sequence::Run(const Update_Options& options)
   project_ = options.PProj ? Status::Waiting : Status::Not_Used;
   init_ = 0;
   Show();
+  if (view_.Closing()) return false;  // closed before the gateway was touched
   Create_Start_Thread(engine_, options.Com_Port, clock_);
   engine_.Go_To_Boot([this] { view_.Process_Messages(); });
   if (view_.Closing()) return false;
@@ -221,7 +222,7 @@ bool Auto_Update_Sequence::Run(const Update_Options& options)
   }
   if (!Is_Done(project_) || view_.Closing()) return false;
   Pause(Step_Pause_Ms);
-  reset_sent_ = engine_.reset_scheda() == 0 && Wait_For_Engine();
+  reset_sent_ = engine_.reset_scheda() == 0 && Wait_For_Engine() && !engine_.Last_Operation_Failed.load();
   return reset_sent_;
 }
 

@@ -109,6 +109,7 @@ int Tarm_SER::Request_Write(const Boot::Memory_Region& region, bool region_found
   Begin_Request(true);
   Set_Range(region.type, region.start, region.start + Boot::Blocks_For(Dim) * Boot::Block_Size);
   Prev_Write_Error = false;
+  write_data_end_ = region.start + Dim;
   CRC_FW_Enable = checksum;
   if (checksum) {
     CRC_FW_Start = region.start;
@@ -238,10 +239,12 @@ void Tarm_SER::Serve(int state)
     case State_Erase: Serve_Erase(); break;
     case State_Write: Serve_Write_Block(); break;
     case State_CRC_FW: Serve_CRC_FW(); break;
-    case State_Reset:
-      send_cmd(Boot::Type_Program, 0, 0, Boot::Cmd_Reset);
-      Finish_Operation(false);
+    case State_Reset: {
+      bool sent = send_cmd(Boot::Type_Program, 0, 0, Boot::Cmd_Reset);
+      if (!sent) ErrorLastCommand.store(1, std::memory_order_relaxed);
+      Finish_Operation(!sent);
       break;
+    }
     case State_Identity: Serve_Identity(); break;
     default: Finish_Operation(true); break;
   }
@@ -305,6 +308,11 @@ void Tarm_SER::Serve_Write_Block()
   if (!Prev_Write_Error) {
     std::memset(buf_rd, 0, Boot::Block_Size);
     size_t got = std::fread(buf_rd, 1, Boot::Block_Size, FileHandle);
+    // A file that has shrunk or cannot be read since the request would be sent as zero bytes.
+    if (got < std::min<uint32_t>(Boot::Block_Size, write_data_end_ - address)) {
+      Finish_Operation(true);
+      return;
+    }
     if (CRC_FW_Enable)
       for (size_t i = 0; i < got; ++i) CRC_FW_CRC += buf_rd[i];
   }

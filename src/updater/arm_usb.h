@@ -154,6 +154,7 @@ class Tarm_SER {
   std::FILE* FileHandle = nullptr;
   bool CRC_FW_Enable = false;
   bool Prev_Write_Error = false;
+  uint32_t write_data_end_ = 0;  // one past the file's last byte in device memory
   int failures_in_a_row_ = 0;
   uint8_t buf_rd[Boot::Block_Size + 1] = {};
   uint8_t buf_count = 0;

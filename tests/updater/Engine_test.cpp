@@ -56,11 +56,11 @@ class Engine_Test : public ::testing::Test {
     ASSERT_TRUE(engine->Wait_Idle_For(20000)) << "engine still busy in state " << engine->stato.load();
   }
 
-  // Writes `data` into a program section through a file; the request's result.
-  int Write(int section, const Bytes& data, uint32_t& size)
+  // Writes `data` into a program section through the file `name`; the request's result.
+  int Write(int section, const Bytes& data, uint32_t& size, const std::string& name = "in.bin")
   {
-    Write_File(folder / "in.bin", data);
-    engine->filename = folder / "in.bin";
+    Write_File(folder / name, data);
+    engine->filename = folder / name;
     return engine->write_mem_prg(section, size);
   }
 
@@ -154,7 +154,7 @@ TEST_F(Engine_Test, Requests_While_Busy_Or_Without_A_File_Are_Refused)
   ASSERT_EQ(Write(2, Random_Bytes(57344, 5), size), 1);
   EXPECT_EQ(engine->read_protection(), Tarm_SER::Busy);
   EXPECT_EQ(engine->del_mem_ext(), Tarm_SER::Busy);
-  EXPECT_EQ(Write(1, Random_Bytes(10, 6), size), Tarm_SER::Busy);
+  EXPECT_EQ(Write(1, Random_Bytes(10, 6), size, "other.bin"), Tarm_SER::Busy);  // the file being sent stays as it is
   Wait_Idle();
 }
 
@@ -293,7 +293,8 @@ TEST_F(Engine_Test, Stop_During_A_Read_Leaves_The_Blocks_Read_So_Far)
   Start(options, 1);  // a paced line needs the real time-outs
   engine->filename = folder / "partial.bin";
   ASSERT_EQ(engine->read_mem_prg(0, 0), 1);
-  while (engine->nciclo.load() < 4) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 5000 && engine->nciclo.load() < 4; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GE(engine->nciclo.load(), 4);
   engine->blocca_operazioni();
   Wait_Idle();
   size_t blocks = Read_File(folder / "partial.bin").size() / 128;
@@ -378,4 +379,18 @@ TEST_F(Engine_Test, Ending_The_Engine_Interrupts_A_Long_Wait)
   long long started = Wall_Ms_Now();
   engine.reset();
   EXPECT_LT(Wall_Ms_Now() - started, 300);
+}
+
+TEST_F(Engine_Test, File_That_Shrinks_During_Its_Write_Fails_Instead_Of_Sending_Zeros)
+{
+  Sim_Options options = Boot_Options();
+  options.baud = 115200;  // slow enough to change the file while it is sent
+  Start(options);
+  uint32_t size = 0;
+  ASSERT_EQ(Write(2, Random_Bytes(57344, 13), size), 1);
+  for (int i = 0; i < 5000 && engine->nciclo.load() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::filesystem::resize_file(folder / "in.bin", 0);
+  Wait_Idle();
+  EXPECT_TRUE(engine->Last_Operation_Failed.load());
+  EXPECT_LT(engine->nciclo.load(), 448);
 }

@@ -63,6 +63,10 @@ TEST(Gateway_Sim, Refuses_Malformed_Frames_And_Writes_Nothing)
       {Block_Frame("00078000020080", '1', "00"), "NO\r", "BAD address 00 078000"},
       {Block_Frame("00008040020080", '1', "00"), "NO\r", "BAD address 00 008040"},
       {"00000000990000\r", "NO\r", "BAD command 99 00 000000"},
+      {"00000000040000\r", "NO\r", "BAD erase 00 000000"},
+      {"01000000040080\r", "NO\r", "BAD erase 01 000000"},
+      {"00000000410080\r", "", "BAD reset 00 000000"},
+      {"01000000410000\r", "", "BAD reset 01 000000"},
   };
   for (const Case& c : cases) EXPECT_EQ(Exchange(line, c.frame), c.answer) << c.log;
   std::vector<std::string> expected = {"APP IGNORED 00078000030080", "GO_TO_BOOT"};

@@ -125,7 +125,12 @@ namespace {
 
 class Recording_View : public Update_View {
  public:
-  void Show_State(int init, int firmware, int project) override { states.push_back({init, firmware, project}); }
+  // Like the window, a state change lets pending events run, a close among them.
+  void Show_State(int init, int firmware, int project) override
+  {
+    states.push_back({init, firmware, project});
+    Process_Messages();
+  }
   void Process_Messages() override
   {
     if (close_after_messages >= 0 && ++messages >= close_after_messages) closing = true;
@@ -356,4 +361,21 @@ TEST_F(Sequence_Test, Closing_The_Window_Ends_A_Transfer_That_Gets_No_Answer)
   EXPECT_TRUE(view.closing);
   EXPECT_FALSE(reset_sent);
   EXPECT_LT(Log().size(), 4u);
+}
+
+TEST_F(Sequence_Test, Reset_That_Cannot_Be_Sent_Fails_The_Update)
+{
+  Sim_Options options;
+  options.vanish_after_crc = true;
+  EXPECT_FALSE(Run({"FW", "NO", "NO", "NO"}, options));
+  EXPECT_FALSE(reset_sent);
+  EXPECT_EQ(Final_State(), (std::array<int, 3>{1, 2, 0}));
+  EXPECT_EQ(Log().back(), "VANISHED");
+}
+
+TEST_F(Sequence_Test, Closing_At_The_First_Status_Change_Leaves_The_Gateway_In_Its_Application)
+{
+  view.close_after_messages = 1;
+  EXPECT_FALSE(Run({"FW", "FR", "PW", "PR"}));
+  EXPECT_TRUE(Log().empty());
 }

@@ -230,7 +230,7 @@ bool TFUpdate::Following_Progress() const
 void TFUpdate::T_Avvio_AutoTimer()
 {
   T_Avvio_Auto->stop();
-  Auto_Update();
+  if (!closing_) Auto_Update();
 }
 
 void TFUpdate::Auto_Update()
@@ -249,10 +249,12 @@ void TFUpdate::Auto_Update()
 void TFUpdate::T_AutoTimer()
 {
   if (!engine_) return;
+  // Idle is read first: the progress read after it is the operation's last, so the bar ends on it.
+  bool idle = engine_->Is_Idle();
   GPB->setValue(Progress_Percent(engine_->indice_memoria.load(), engine_->indice_memoria_start.load(),
                                  engine_->indice_memoria_end.load()));
   L_Debug->setText(QString::number(engine_->degub.load()));
-  if (engine_->Is_Idle()) T_Auto->stop();
+  if (idle) T_Auto->stop();
 }
 
 void TFUpdate::Timer1Timer()
@@ -267,6 +269,7 @@ void TFUpdate::Timer1Timer()
 void TFUpdate::closeEvent(QCloseEvent* event)
 {
   closing_ = true;
+  T_Avvio_Auto->stop();  // a window closed before the sequence began never starts it
   if (engine_) engine_->Request_Terminate();
   if (progress_) progress_->hide();
   QWidget::closeEvent(event);

@@ -25,11 +25,11 @@ QColor Text_Colour(QLabel* label)
   return label->palette().color(QPalette::WindowText);
 }
 
-// Processes events until `done` holds or 10 s have passed.
+// Processes events until `done` holds or `limit_ms` (about; 10 s by default) have passed.
 template <class Condition>
-bool Process_Until(Condition done)
+bool Process_Until(Condition done, int limit_ms = 10000)
 {
-  for (int i = 0; i < 10000 && !done(); ++i) {
+  for (int i = 0; i < limit_ms && !done(); ++i) {
     QApplication::processEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -259,4 +259,26 @@ TEST_F(Paced_Service_Panel_Test, Cancel_Stops_A_Read_And_Keeps_The_Blocks_Read)
   size_t size = Read_File(folder / "part.bin").size();
   EXPECT_GE(size, 3u * 128);
   EXPECT_LT(size, 0x10000u);
+}
+
+TEST(TFUpdate_Faces, Closing_Before_The_Sequence_Starts_Leaves_The_Gateway_Alone)
+{
+  Temp_Folder folder;
+  Sim_Options options;
+  options.link = folder / "gateway";
+  Gateway_Sim sim(options);
+  std::string error;
+  ASSERT_TRUE(sim.Start(error)) << error;
+  Write_File(folder / "fw.sim", Random_Bytes(200, 1));
+  Engine_Clock clock(Fast);
+  TFprogress progress(clock);
+  TFUpdate window({options.link, "FW", "NO", "NO", "NO", folder / "fw.sim", folder.Path() + "/"}, &progress, clock);
+  window.show();
+  window.close();
+  // Well past the start delay: the sequence must not run once the window is closed.
+  Process_Until([] { return false; }, 200);
+  EXPECT_FALSE(window.Sequence_Ended());
+  EXPECT_EQ(window.Ser_Engine(), nullptr);
+  EXPECT_TRUE(sim.Frame_Log().empty());
+  EXPECT_EQ(window.Exit_Code(), 1);
 }

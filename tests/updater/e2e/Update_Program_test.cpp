@@ -5,7 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -23,7 +23,8 @@ long long Wall_Ms()
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// A started program with its standard output in a file; ended (SIGKILL) if the test leaves it running.
+// A started program with its standard output in a file. It is killed (SIGKILL) when the test leaves it
+// running, and by the system when the test program itself dies, so that no test leaves a process behind.
 class Program {
  public:
   Program(const std::string& path, const std::vector<std::string>& arguments, const std::string& output,
@@ -37,12 +38,20 @@ class Program {
     std::vector<char*> envp;
     for (std::string& text : env_texts) envp.push_back(text.data());
     envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (output + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    // The output files are emptied before the program starts, so that nothing of an earlier run is read.
+    int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int err = open((output + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    pid_t parent = getpid();
+    if (out >= 0 && err >= 0) pid_ = fork();
+    if (pid_ == 0) {
+      // Only calls that are safe between fork and exec.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+      execve(path.c_str(), argv.data(), envp.data());
+      _exit(127);
+    }
+    if (out >= 0) close(out);
+    if (err >= 0) close(err);
   }
   ~Program()
   {
@@ -51,11 +60,18 @@ class Program {
       waitpid(pid_, nullptr, 0);
     }
   }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
   bool Started() const { return pid_ > 0; }
-  void Signal(int signal) const { kill(pid_, signal); }
-  // The exit code, or -1 when the program did not end in time (it is then killed).
+  // Never with a pid of -1 or 0: that would signal every process of the user or the whole group.
+  void Signal(int signal) const
+  {
+    if (pid_ > 0) kill(pid_, signal);
+  }
+  // The exit code, or -1 when the program did not end in time (it is then killed) or never started.
   int Wait(int timeout_ms)
   {
+    if (pid_ <= 0) return -1;
     for (long long end = Wall_Ms() + timeout_ms; Wall_Ms() < end;) {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {

@@ -150,6 +150,11 @@ void Gateway_Sim::Run()
       usleep(10000);
       continue;
     }
+    if (vanish_at_us_ != 0 && Now_Us() >= vanish_at_us_) {
+      Log("VANISHED");
+      Vanish();
+      continue;
+    }
     pollfd entry{master_, POLLIN, 0};
     if (poll(&entry, 1, 20) <= 0 || !(entry.revents & POLLIN)) continue;
     char chunk[1024];
@@ -260,6 +265,7 @@ void Gateway_Sim::Handle_Frame(const std::string& frame)
         std::copy(data.begin(), data.end(), program_.begin() + CRC_Address);
       }
       Answer(Ack);
+      if (options_.vanish_after_crc) vanish_at_us_ = Now_Us() + 40000;  // once the answer has been read
       return;
     }
     int index = writes_seen_++;
@@ -319,6 +325,11 @@ void Gateway_Sim::Handle_Frame(const std::string& frame)
       return;
     }
     case 0x04:
+      if (type != 1 || address != 0 || count != 0) {
+        Log("BAD erase " + where);
+        Answer(Refusal);
+        return;
+      }
       Log("ERASE " + where);
       {
         std::lock_guard lock(mutex_);
@@ -327,6 +338,10 @@ void Gateway_Sim::Handle_Frame(const std::string& frame)
       Answer(Ack);
       return;
     case 0x41:
+      if (type != 0 || address != 0 || count != 0) {
+        Log("BAD reset " + where);
+        return;
+      }
       Log("RESET " + where);
       in_boot_ = false;
       return;

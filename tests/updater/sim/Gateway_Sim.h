@@ -25,6 +25,7 @@ struct Sim_Options {
   long corrupt_read_address = -1; // the byte at this program address always reads back altered (valid check)
   int vanish_after_writes = -1;   // the port goes for good at the write frame after this many acknowledged ones
   bool silent_writes = false;     // write frames get no answer
+  bool vanish_after_crc = false;  // the port goes for good 40 ms after the checksum record's acknowledgement
   int baud = 0;                   // pace the line at this rate (10 bits a byte); 0: unpaced
 };
 
@@ -69,6 +70,7 @@ class Gateway_Sim {
   int slave_ = -1;
   bool gone_ = false;
   long long frame_started_us_ = 0;
+  long long vanish_at_us_ = 0;  // 0: no vanishing planned
   size_t frame_length_ = 0;
   int writes_seen_ = 0;
   int writes_acknowledged_ = 0;

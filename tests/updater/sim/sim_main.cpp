@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     else if (name == "--corrupt-read") options.corrupt_read_address = std::strtol(value().c_str(), nullptr, 16);
     else if (name == "--vanish-after-writes") options.vanish_after_writes = std::atoi(value().c_str());
     else if (name == "--silent-writes") options.silent_writes = true;
+    else if (name == "--vanish-after-crc") options.vanish_after_crc = true;
     else if (name == "--baud") options.baud = std::atoi(value().c_str());
     else if (name == "--dump-memory") memory_file = value();
     else if (name == "--dump-external") external_file = value();
