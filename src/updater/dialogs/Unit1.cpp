@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -311,7 +312,8 @@ std::string TFUpdate::Default_Choose_File(bool save)
   QString folder = QString::fromStdString(Exe_Folder);
   QString path = save ? QFileDialog::getSaveFileName(this, QString(), folder, "*.bin")
                       : QFileDialog::getOpenFileName(this, QString(), folder);
-  if (save && !path.isEmpty() && !path.contains('.')) path += ".bin";
+  // The save dialog's default extension: added when the chosen file name has none.
+  if (save && !path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += ".bin";
   return path.toStdString();
 }
 
