@@ -4,6 +4,7 @@
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "shell/ULanguage.h"
+#include "support/Temp_Folder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -28,16 +29,9 @@ class Temp_Project {
  public:
   Temp_Project()
   {
-    static int counter = 0;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("compiler_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "bin");
     std::filesystem::create_directories(folder_ / "GSD_File");
   }
-  ~Temp_Project() { std::filesystem::remove_all(folder_); }
-  Temp_Project(const Temp_Project&) = delete;
-  Temp_Project& operator=(const Temp_Project&) = delete;
 
   std::string Folder() const { return folder_.string(); }
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
@@ -57,7 +51,8 @@ class Temp_Project {
   }
 
  private:
-  std::filesystem::path folder_;
+  Temp_Folder temp_{"compiler_test"};
+  std::filesystem::path folder_ = temp_.Path();
 };
 
 // "<root><name>value</name>...</root>" from name/value pairs.

@@ -1,4 +1,5 @@
 #include "platform/File_Io.h"
+#include "support/Temp_Folder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,7 +20,8 @@ std::vector<std::string> Sorted(std::vector<std::string> names)
 TEST(List_Folder, GivesFoldersOrFilesAndNothingForAMissingFolder)
 {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("list_folder_" + std::to_string(::getpid()));
+  Temp_Folder temp{"list_folder"};
+  const fs::path dir = temp.Path();
   fs::create_directories(dir / "one");
   fs::create_directories(dir / "two");
   std::ofstream(dir / "a.lng") << "x";
@@ -30,5 +32,4 @@ TEST(List_Folder, GivesFoldersOrFilesAndNothingForAMissingFolder)
   EXPECT_EQ(List_Folder(dir.string(), Entry_Kind::File), (std::vector<std::string>{"a.lng"}));
   EXPECT_TRUE(List_Folder((dir / "missing").string(), Entry_Kind::Folder).empty());
   EXPECT_TRUE(List_Folder((dir / "a.lng").string(), Entry_Kind::File).empty());
-  fs::remove_all(dir);
 }

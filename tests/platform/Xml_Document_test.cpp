@@ -1,20 +1,10 @@
 #include "platform/File_Io.h"
 #include "platform/Xml_Document.h"
+#include "support/Temp_Folder.h"
 
 #include <filesystem>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
-
-namespace {
-
-std::string Temp_Dir()
-{
-  auto dir = std::filesystem::temp_directory_path() / ("xml_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
-}  // namespace
 
 TEST(Xml_Document, WritesRootThenVersionCommentWithoutDeclarationOrIndentation)
 {
@@ -54,7 +44,8 @@ TEST(Xml_Document, GuardedReadsGiveTheirDefaults)
 
 TEST(Xml_Document, MissingAndMalformedFilesAreTold)
 {
-  std::string dir = Temp_Dir();
+  Temp_Folder temp{"xml_test"};
+  const std::string& dir = temp.Path();
   pugi::xml_document doc;
   pugi::xml_node root;
   EXPECT_EQ(Load_Xml_File(Join_Path(dir, "none.xml"), doc, root), Xml_Load_Result::Missing);
@@ -67,12 +58,12 @@ TEST(Xml_Document, MissingAndMalformedFilesAreTold)
   EXPECT_EQ(Load_Xml_File(Join_Path(dir, "pipe.xml"), doc, root), Xml_Load_Result::Malformed);
   std::filesystem::create_directory(Join_Path(dir, "folder.xml"));
   EXPECT_EQ(Load_Xml_File(Join_Path(dir, "folder.xml"), doc, root), Xml_Load_Result::Malformed);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Write_File_Atomic, ReplacesTheFileAndLeavesNoTemporaryFile)
 {
-  std::string dir = Temp_Dir();
+  Temp_Folder temp{"xml_test"};
+  const std::string& dir = temp.Path();
   std::string path = Join_Path(dir, "f.bin");
   ASSERT_TRUE(Write_File_Atomic(path, "old"));
   ASSERT_TRUE(Write_File_Atomic(path, std::string("new\0data", 8)));
@@ -88,5 +79,4 @@ TEST(Write_File_Atomic, ReplacesTheFileAndLeavesNoTemporaryFile)
   EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
   // A folder that does not exist: the save fails and reports it.
   EXPECT_FALSE(Write_File_Atomic(Join_Path(dir, "no/such/f.bin"), "x"));
-  std::filesystem::remove_all(dir);
 }

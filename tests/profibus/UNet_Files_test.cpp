@@ -3,6 +3,7 @@
 #include "profibus/UNet_Files.h"
 
 #include "platform/File_Io.h"
+#include "support/Temp_Folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,16 +15,9 @@ class Net_Files : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    folder_ = (std::filesystem::temp_directory_path() /
-               ("net_files_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                  .string();
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     paths_ = {Join_Path(folder_, "Net_Profi.xml"), Join_Path(folder_, "Profi_Opt.xml"),
               Join_Path(folder_, "BACnet_SetAccess.xml")};
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(Write_File_Atomic(path, text)); }
   std::string Read(const std::string& path)
@@ -42,7 +36,8 @@ protected:
     return data;
   }
 
-  std::string folder_;
+  Temp_Folder temp_{"net_files"};
+  std::string folder_ = temp_.Path();
   Network_File_Paths paths_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/File_Io.h"
 #include "platform/Xml_Document.h"
 #include "shell/Main_Steps.h"
+#include "support/Temp_Folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,9 +17,8 @@ TEST(Object_Map_File_Name, AppendsCsvUnlessTheNameEndsInCsvInAnyCase)
 
 TEST(Get_Type_BACnet, ReadsTheElementAndGivesZeroOnAnyProblem)
 {
-  auto dir = std::filesystem::temp_directory_path() / ("bacnet_type_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string file = (dir / "pargen.xml").string();
+  Temp_Folder dir{"bacnet_type"};
+  const std::string file = dir / "pargen.xml";
   struct Case {
     const char* content;
     int expected;
@@ -36,19 +36,17 @@ TEST(Get_Type_BACnet, ReadsTheElementAndGivesZeroOnAnyProblem)
   }
   std::filesystem::remove(file);
   EXPECT_EQ(Get_Type_BACnet(file), 0);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Project_Is_Open, NeedsANameAndAnExistingFolderInsideProjects)
 {
-  auto dir = std::filesystem::temp_directory_path() / ("projects_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "P1");
-  const std::string projects = dir.string();
+  Temp_Folder dir{"projects"};
+  const std::string& projects = dir.Path();
+  std::filesystem::create_directories(Join_Path(projects, "P1"));
   EXPECT_TRUE(Project_Is_Open("/P1", Join_Path(projects, "P1"), projects));
   EXPECT_FALSE(Project_Is_Open("", Join_Path(projects, "P1"), projects));
   EXPECT_FALSE(Project_Is_Open("/Gone", projects, projects));
   EXPECT_FALSE(Project_Is_Open("/P2", Join_Path(projects, "P2"), projects));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Main_Steps, LinksCarryTheModelsCodes)

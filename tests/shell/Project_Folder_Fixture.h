@@ -6,18 +6,15 @@
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
 #include "shell/ULanguage.h"
+#include "support/Temp_Folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 class Project_Folder_Fixture : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fabrivo_projects_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    exe_dir_ = pattern;
     saved_model_ = Model_Type;
     Load_Default_Language();
     Set_Program_Folders(exe_dir_);
@@ -30,8 +27,6 @@ class Project_Folder_Fixture : public ::testing::Test {
   void TearDown() override
   {
     Model_Type = saved_model_;
-    std::error_code ignored;
-    std::filesystem::remove_all(exe_dir_, ignored);
   }
 
   // Makes a project folder by hand, as another run or the user would have left it.
@@ -42,7 +37,8 @@ class Project_Folder_Fixture : public ::testing::Test {
     return path;
   }
 
-  std::string exe_dir_;
+  Temp_Folder exe_folder_{"fabrivo_projects"};
+  std::string exe_dir_ = exe_folder_.Path();
 
  private:
   int saved_model_ = 0;

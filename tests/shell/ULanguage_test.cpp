@@ -6,6 +6,7 @@
 
 #include "platform/File_Io.h"
 #include "shell/Program_State.h"
+#include "support/Temp_Folder.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ protected:
   {
     saved_dir_ = Dir_Language;
     saved_name_ = Language_Name;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("lang_test_" + std::to_string(::getpid()) + "_" + test->name());
-    std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "LANGUAGE");
     Dir_Language = (folder_ / "LANGUAGE").string();
     Load_Default_Language();
@@ -27,7 +24,6 @@ protected:
 
   void TearDown() override
   {
-    std::filesystem::remove_all(folder_);
     Dir_Language = saved_dir_;
     Language_Name = saved_name_;
     Load_Default_Language();
@@ -45,7 +41,8 @@ protected:
     return std::vector<std::string>(std::begin(Built_In_Texts), std::end(Built_In_Texts));
   }
 
-  std::filesystem::path folder_;
+  Temp_Folder temp_{"lang_test"};
+  std::filesystem::path folder_ = temp_.Path();
 
 private:
   std::string saved_dir_;

@@ -2,6 +2,7 @@
 
 #include "platform/File_Io.h"
 #include "shell/Pargen_Print.h"
+#include "support/Temp_Folder.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,14 +13,6 @@ namespace {
 
 class Pargen_File_Test : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pargen_test_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string Path(const char* name = "pargen.xml") const { return (dir_ / name).string(); }
   std::string Write_Raw(const std::string& bytes) const
@@ -28,7 +21,8 @@ class Pargen_File_Test : public ::testing::Test {
     return Path();
   }
 
-  std::filesystem::path dir_;
+  Temp_Folder temp_{"pargen_test"};
+  std::filesystem::path dir_ = temp_.Path();
 };
 
 std::vector<std::string> Element_Names(int model)

@@ -5,6 +5,7 @@
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/ULanguage.h"
+#include "support/Temp_Folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@ namespace {
 
 class Setting_File : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
-    std::string pattern = (std::filesystem::temp_directory_path() / "setting_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
   void Write(const std::string& name, const std::string& text) { ASSERT_TRUE(Write_File_Atomic(Join_Path(folder, name), text)); }
   std::string Read(const std::string& name)
   {
@@ -30,7 +23,8 @@ class Setting_File : public ::testing::Test {
     return bytes;
   }
 
-  std::string folder;
+  Temp_Folder temp_{"setting_test"};
+  std::string folder = temp_.Path();
 };
 
 constexpr const char* Full_Settings_Xml =

@@ -7,6 +7,7 @@
 #include "shell/USetting.h"
 #include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
+#include "support/Temp_Folder.h"
 #include "support/Widget_Finder.h"
 
 #include <QLabel>
@@ -23,8 +24,6 @@ class Startup_Test : public ::testing::Test {
   {
     saved_model = Model_Type;
     Model_Type = 13;
-    dir = std::filesystem::temp_directory_path() / ("startup_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
   }
   void TearDown() override
   {
@@ -32,10 +31,10 @@ class Startup_Test : public ::testing::Test {
     Model_Type = saved_model;
     Apply_Settings(Program_Settings{});
     Load_Default_Language();
-    std::filesystem::remove_all(dir);
   }
   int saved_model = 13;
-  std::filesystem::path dir;
+  Temp_Folder folder{"startup"};
+  std::filesystem::path dir = folder.Path();
 };
 
 }  // namespace

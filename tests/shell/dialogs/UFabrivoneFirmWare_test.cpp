@@ -3,6 +3,7 @@
 #include "shell/Program_State.h"
 #include "shell/ULanguage.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
+#include "support/Temp_Folder.h"
 #include "support/Widget_Finder.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,6 @@ class Main_Window_Test : public ::testing::Test {
   {
     saved_model = Model_Type;
     Load_Default_Language();
-    dir = std::filesystem::temp_directory_path() / ("main_window_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "PROJECTS" / "P1");
     Set_Program_Folders(dir.string());
   }
@@ -66,7 +66,6 @@ class Main_Window_Test : public ::testing::Test {
   {
     Model_Type = saved_model;
     Name_Project.clear();
-    std::filesystem::remove_all(dir);
   }
   std::unique_ptr<TFFabrivoneFirmWare> Create(int model)
   {
@@ -82,7 +81,8 @@ class Main_Window_Test : public ::testing::Test {
     set_files();
   }
   int saved_model = 13;
-  std::filesystem::path dir;
+  Temp_Folder folder{"main_window"};
+  std::filesystem::path dir = folder.Path();
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/ULanguage.h"
 #include "shell/USetting.h"
 #include "shell/dialogs/Version_Check.h"
+#include "support/Temp_Folder.h"
 #include "support/Widget_Finder.h"
 
 #include <QCheckBox>
@@ -71,9 +72,6 @@ class Settings_Dialog : public ::testing::Test {
   {
     saved_model_ = Model_Type;
     Model_Type = 0;  // current version 1.500
-    std::string pattern = (std::filesystem::temp_directory_path() / "setting_dialog_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    exe_dir_ = pattern;
     Set_Program_Folders(exe_dir_);
     ASSERT_TRUE(Create_Directory(Dir_Language));
     Load_Default_Language();
@@ -85,7 +83,6 @@ class Settings_Dialog : public ::testing::Test {
   {
     Apply_Settings(Program_Settings{});
     Load_Default_Language();
-    std::filesystem::remove_all(exe_dir_);
     Model_Type = saved_model_;
   }
 
@@ -103,7 +100,8 @@ class Settings_Dialog : public ::testing::Test {
   }
 
   int saved_model_ = 0;
-  std::string exe_dir_;
+  Temp_Folder exe_folder_{"setting_dialog"};
+  std::string exe_dir_ = exe_folder_.Path();
 };
 
 bool Visible(QWidget* widget) { return widget && widget->isVisible(); }

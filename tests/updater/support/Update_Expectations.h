@@ -2,6 +2,7 @@
 // Test helpers of the updater: scratch folders, file contents, and what the simulated gateway's memory
 // and frame log must hold after an update.
 #include "Gateway_Sim.h"
+#include "support/Temp_Folder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,35 +18,7 @@ namespace updater_test {
 
 using Bytes = std::vector<uint8_t>;
 
-class Temp_Folder {
- public:
-  Temp_Folder()
-  {
-    char pattern[] = "/tmp/updater_test_XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~Temp_Folder()
-  {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  Temp_Folder(const Temp_Folder&) = delete;
-  Temp_Folder& operator=(const Temp_Folder&) = delete;
-  const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  // Every file name in the folder and its subfolders, relative to it.
-  std::vector<std::string> Files() const
-  {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_))
-      if (entry.is_regular_file()) names.push_back(std::filesystem::relative(entry.path(), path_).string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
- private:
-  std::string path_;
-};
+using ::Temp_Folder;
 
 inline Bytes Random_Bytes(size_t count, unsigned seed)
 {
