@@ -2,16 +2,17 @@
 // Test helpers of the updater: scratch folders, file contents, and what the simulated gateway's memory
 // and frame log must hold after an update.
 #include "Gateway_Sim.h"
+#include "platform/File_Io.h"
 #include "support/Temp_Folder.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace updater_test {
@@ -30,14 +31,15 @@ inline Bytes Random_Bytes(size_t count, unsigned seed)
 
 inline void Write_File(const std::string& path, const Bytes& bytes)
 {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  Write_File_Atomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+// The file's bytes; none when it cannot be read.
 inline Bytes Read_File(const std::string& path)
 {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string text;
+  Read_File_Bytes(path, text);
+  return Bytes(text.begin(), text.end());
 }
 
 inline uint32_t Byte_Sum(const Bytes& bytes)
