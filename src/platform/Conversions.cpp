@@ -2,17 +2,17 @@
 
 #include <limits>
 
-namespace {
-
-bool Is_Trim_Char(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-
-int Hex_Digit(char c)
+int Hex_Digit_Value(char c)
 {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
+
+namespace {
+
+bool Is_Trim_Char(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 // Parses the magnitude; `bits` limits hexadecimal values, decimal ones are checked by the caller.
 bool Parse_Magnitude(std::string_view digits, bool hex, int bits, uint64_t& magnitude)
@@ -22,7 +22,7 @@ bool Parse_Magnitude(std::string_view digits, bool hex, int bits, uint64_t& magn
   const uint64_t hex_limit = bits == 64 ? std::numeric_limits<uint64_t>::max() : (uint64_t{1} << bits) - 1;
   for (char c : digits) {
     if (hex) {
-      int d = Hex_Digit(c);
+      int d = Hex_Digit_Value(c);
       if (d < 0 || magnitude > (hex_limit >> 4)) return false;
       magnitude = (magnitude << 4) | static_cast<uint64_t>(d);
     } else {

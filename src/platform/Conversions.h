@@ -19,5 +19,8 @@ std::string Trim(std::string_view text);
 std::string Trim_Left(std::string_view text);
 std::string Trim_Right(std::string_view text);
 
+// The value of one hexadecimal digit of either case; -1 for any other character.
+int Hex_Digit_Value(char c);
+
 std::string Upper_Ascii(std::string_view text);
 std::string Lower_Ascii(std::string_view text);

@@ -1,22 +1,14 @@
 #include "updater/Boot_Protocol.h"
 
+#include "platform/Conversions.h"
+
 namespace Boot {
 namespace {
 
 constexpr char Hex_Digits[] = "0123456789ABCDEF";
 
-int Upper_Hex_Value(char c)
-{
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-int Any_Hex_Value(char c)
-{
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return Upper_Hex_Value(c);
-}
+// Data fields are upper-case only.
+int Upper_Hex_Value(char c) { return c >= 'a' && c <= 'f' ? -1 : Hex_Digit_Value(c); }
 
 void Append_Byte(std::string& out, uint8_t value)
 {
@@ -111,8 +103,8 @@ Read_Answer Decode_Read_Answer(std::string_view answer)
     }
     high = -1;
   }
-  int check_high = Any_Hex_Value(answer[answer.size() - 2]);
-  int check_low = Any_Hex_Value(answer[answer.size() - 1]);
+  int check_high = Hex_Digit_Value(answer[answer.size() - 2]);
+  int check_low = Hex_Digit_Value(answer[answer.size() - 1]);
   result.valid = check_high >= 0 && check_low >= 0 && (check_high << 4 | check_low) == check;
   return result;
 }

@@ -45,3 +45,12 @@ TEST(Trim, RemovesBlanksAndControlCharactersAtBothEnds)
   EXPECT_EQ(Trim_Right("  a \n"), "  a");
   EXPECT_EQ(Trim("\xC3\xA9"), "\xC3\xA9");  // bytes above 0x7F are text
 }
+
+TEST(Hex_Digit_Value, TakesEitherCaseAndRefusesTheNeighbours)
+{
+  EXPECT_EQ(Hex_Digit_Value('0'), 0);
+  EXPECT_EQ(Hex_Digit_Value('9'), 9);
+  EXPECT_EQ(Hex_Digit_Value('a'), 10);
+  EXPECT_EQ(Hex_Digit_Value('F'), 15);
+  for (char c : {'/', ':', '@', 'G', '`', 'g', ' ', '\0', '\xC3'}) EXPECT_EQ(Hex_Digit_Value(c), -1) << int(c);
+}
