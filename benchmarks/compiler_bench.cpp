@@ -3,10 +3,10 @@
 #include "compiler/UCompiler.h"
 #include "platform/File_Io.h"
 #include "profibus/UNet_Files.h"
+#include "support/Temp_Folder.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -21,7 +21,6 @@ class Large_Project {
  public:
   Large_Project()
   {
-    folder_ = std::filesystem::temp_directory_path() / ("compiler_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_ / "bin");
     Ensure_GSD_Folder(folder_.string());
     const std::string gsd = large_gsd::Large_Modular_Gsd();
@@ -48,11 +47,11 @@ class Large_Project {
     }
     Write_File_Atomic((folder_ / "Net_Profi.xml").string(), Net_Profi_Text(13, devices));
   }
-  ~Large_Project() { std::filesystem::remove_all(folder_); }
   std::string Folder() const { return folder_.string(); }
 
  private:
-  std::filesystem::path folder_;
+  Temp_Folder temp_{"compiler_bench"};
+  std::filesystem::path folder_ = temp_.Path();
 };
 
 void Compile_125_Slaves(benchmark::State& state)

@@ -3,6 +3,7 @@
 // a 273-byte frame and a 5-byte "O.K." answer when written, a 15-byte request and a 258-character
 // answer when read (10 bits a byte on the line).
 #include "Gateway_Sim.h"
+#include "support/Temp_Folder.h"
 #include "updater/arm_usb.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 namespace {
 
@@ -24,8 +24,6 @@ constexpr double Read_Limit = Line_Bytes_Per_Second * 128 / (15 + 258);
 struct Bench_Setup {
   Bench_Setup()
   {
-    char pattern[] = "/tmp/updater_bench_XXXXXX";
-    folder = mkdtemp(pattern);
     Sim_Options options;
     options.link = folder + "/gateway";
     options.start_in_boot = true;
@@ -46,12 +44,10 @@ struct Bench_Setup {
   {
     engine.reset();
     sim.reset();
-    std::remove((folder + "/firmware.sim").c_str());
-    std::remove((folder + "/copy.bin").c_str());
-    rmdir(folder.c_str());
   }
 
-  std::string folder;
+  Temp_Folder temp{"updater_bench"};
+  std::string folder = temp.Path();
   Engine_Clock clock;
   std::unique_ptr<Gateway_Sim> sim;
   std::unique_ptr<Tarm_SER> engine;
