@@ -2,6 +2,7 @@
 #include "profibus/UGSD.h"
 
 #include "platform/File_Io.h"
+#include "support/Temp_Folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -239,14 +240,12 @@ TEST(Decode_File, AMissingFileLeavesTheDefaultsAndAnUnreadableOneIsReported)
   EXPECT_TRUE(unreadable.File_GSD.empty());
 
   // A pipe stands there: it exists, is not read (reading it would wait for a writer) and is reported.
-  const std::filesystem::path fifo =
-      std::filesystem::temp_directory_path() / ("gsd_fifo_" + std::to_string(::getpid()));
-  std::filesystem::remove(fifo);
+  Temp_Folder folder{"gsd_fifo"};
+  const std::string fifo = folder / "pipe.gsd";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   TGSD_File pipe;
-  pipe.NameFile_GSD = fifo.string();
+  pipe.NameFile_GSD = fifo;
   EXPECT_EQ(pipe.Decode_File().Status, Gsd_Decode_Status::Unreadable);
-  std::filesystem::remove(fifo);
 }
 
 TEST(Decode_File, AnEmptyFileGivesNothing)

@@ -1,6 +1,7 @@
 #include "platform/Message_Box.h"
 #include "shell/Start_Program.h"
 #include "shell/ULanguage.h"
+#include "support/Temp_Folder.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -31,14 +32,12 @@ class Start_Program_Test : public ::testing::Test {
   void SetUp() override
   {
     Load_Default_Language();
-    out_file = (std::filesystem::temp_directory_path() / ("args_" + std::to_string(::getpid()) + ".txt")).string();
     setenv("ARG_RECORDER_OUT", out_file.c_str(), 1);
     unsetenv("ARG_RECORDER_SECONDS");
   }
   void TearDown() override
   {
     unsetenv("ARG_RECORDER_SECONDS");
-    std::filesystem::remove(out_file);
   }
   std::vector<std::string> Recorded()
   {
@@ -47,7 +46,8 @@ class Start_Program_Test : public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  std::string out_file;
+  Temp_Folder folder{"args"};
+  std::string out_file = folder / "args.txt";
 };
 
 }  // namespace
