@@ -3,6 +3,7 @@
 #include "compiler/UCompiler.h"
 #include "platform/Message_Box.h"
 #include "profibus/UNet_Files.h"
+#include "support/Expect_File_Bytes.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ Byte_Image Bank(const Golden& header, std::initializer_list<Entry> entries, std:
 
 Byte_Image File_Bytes(const Temp_Project& project, const std::string& name)
 {
-  std::string bytes;
-  EXPECT_TRUE(Read_File_Bytes(project.Path(name), bytes)) << name;
+  const std::string bytes = Expect_File_Bytes(project.Path(name));
   return Byte_Image(bytes.begin(), bytes.end());
 }
 

@@ -3,6 +3,7 @@
 #include "profibus/UNet_Files.h"
 
 #include "platform/File_Io.h"
+#include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 
 #include <filesystem>
@@ -20,12 +21,7 @@ protected:
   }
 
   void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(Write_File_Atomic(path, text)); }
-  std::string Read(const std::string& path)
-  {
-    std::string bytes;
-    EXPECT_TRUE(Read_File_Bytes(path, bytes)) << path;
-    return bytes;
-  }
+  std::string Read(const std::string& path) { return Expect_File_Bytes(path); }
   // Loads a "Net_Profi.xml" holding the given "Device" elements.
   Network_Data Load_Devices(const std::string& devices, int model = 13)
   {

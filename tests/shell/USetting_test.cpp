@@ -5,6 +5,7 @@
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/ULanguage.h"
+#include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 
 #include <filesystem>
@@ -16,12 +17,7 @@ namespace {
 class Setting_File : public ::testing::Test {
  protected:
   void Write(const std::string& name, const std::string& text) { ASSERT_TRUE(Write_File_Atomic(Join_Path(folder, name), text)); }
-  std::string Read(const std::string& name)
-  {
-    std::string bytes;
-    EXPECT_TRUE(Read_File_Bytes(Join_Path(folder, name), bytes));
-    return bytes;
-  }
+  std::string Read(const std::string& name) { return Expect_File_Bytes(Join_Path(folder, name)); }
 
   Temp_Folder temp_{"setting_test"};
   std::string folder = temp_.Path();
