@@ -8,14 +8,6 @@
 
 void Fail_Compile(const std::string& message) { throw Compile_Failure(message); }
 
-std::vector<pugi::xml_node> Child_Elements(pugi::xml_node node)
-{
-  std::vector<pugi::xml_node> elements;
-  for (pugi::xml_node child : node.children())
-    if (child.type() == pugi::node_element) elements.push_back(child);
-  return elements;
-}
-
 std::string Slave_Context(int64_t address) { return Lang(Text_Slave_Context) + std::to_string(address); }
 std::string Device_Context(std::size_t position) { return Lang(Text_Device_Context) + std::to_string(position + 1); }
 std::string Row_Context(std::size_t position, const std::string& list)

@@ -1,6 +1,8 @@
 #pragma once
 // How a compile stops: the first failure ends it with a message that names what failed (element,
 // attribute, file, slave), ready for the error box. Nothing is written once a failure is raised.
+#include "platform/Xml_Document.h"
+
 #include <cstdint>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -13,9 +15,6 @@ class Compile_Failure : public std::runtime_error {
 };
 
 [[noreturn]] void Fail_Compile(const std::string& message);
-
-// The element children of `node`, in document order: list items are taken by position.
-std::vector<pugi::xml_node> Child_Elements(pugi::xml_node node);
 
 // Context suffixes for the messages: ", slave with address 3", ", Device number 2", ", row 4 of the list SDO_Read".
 std::string Slave_Context(int64_t address);

@@ -122,3 +122,11 @@ int32_t Attribute_Int_Or(pugi::xml_node node, const char* name, int32_t fallback
   std::string text;
   return Read_Attribute_Text(node, name, text) ? Str_To_Int_Def(text, fallback) : fallback;
 }
+
+std::vector<pugi::xml_node> Child_Elements(pugi::xml_node node)
+{
+  std::vector<pugi::xml_node> elements;
+  for (pugi::xml_node child : node.children())
+    if (child.type() == pugi::node_element) elements.push_back(child);
+  return elements;
+}

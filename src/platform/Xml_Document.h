@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class Xml_Load_Result { Loaded, Missing, Malformed };
 
@@ -37,6 +38,9 @@ pugi::xml_node Add_Int_Element(pugi::xml_node parent, const char* name, int64_t 
 bool Read_Child_Text(pugi::xml_node parent, const char* name, std::string& text);
 bool Read_Child_Int(pugi::xml_node parent, const char* name, int32_t& value);
 bool Read_Attribute_Text(pugi::xml_node node, const char* name, std::string& text);
+
+// The element children of `node`, in document order (text, comments and instructions left out).
+std::vector<pugi::xml_node> Child_Elements(pugi::xml_node node);
 
 // Guarded reads: the default when the element is missing or its text does not convert.
 std::string Child_Text_Or(pugi::xml_node parent, const char* name, std::string_view fallback);

@@ -85,20 +85,12 @@ const char* Flag_Text(bool flag) { return flag ? "1" : "0"; }
 
 int32_t Clamp_Count(int32_t count, int32_t size) { return std::clamp(count, int32_t{0}, size); }
 
-std::vector<pugi::xml_node> Items_Of(pugi::xml_node list)
-{
-  std::vector<pugi::xml_node> items;
-  for (pugi::xml_node item : list.children())
-    if (item.type() == pugi::node_element) items.push_back(item);
-  return items;
-}
-
 // Up to `max` items of a list into bytes, each number or 0, low byte kept.
 template <size_t N>
 void Read_Byte_Items(pugi::xml_node list, std::array<uint8_t, N>& bytes, size_t max)
 {
   size_t i = 0;
-  for (pugi::xml_node item : Items_Of(list)) {
+  for (pugi::xml_node item : Child_Elements(list)) {
     if (i >= std::min(max, N)) break;
     bytes[i++] = static_cast<uint8_t>(Str_To_Int_Def(item.text().get(), 0));
   }
@@ -108,7 +100,7 @@ void Read_Byte_Items(pugi::xml_node list, std::array<uint8_t, N>& bytes, size_t 
 std::vector<int32_t> Read_Prm_Items(pugi::xml_node list)
 {
   std::vector<int32_t> values;
-  for (pugi::xml_node item : Items_Of(list)) {
+  for (pugi::xml_node item : Child_Elements(list)) {
     int32_t value = 0;
     if (!Try_Str_To_Int(item.text().get(), value)) return {};
     values.push_back(value);
@@ -154,7 +146,7 @@ std::vector<TModulo_Prm_Data> Read_Module_Prm(pugi::xml_node list, size_t module
 {
   std::vector<TModulo_Prm_Data> entries;
   bool complete = bool(list);
-  for (pugi::xml_node item : Items_Of(list)) {
+  for (pugi::xml_node item : Child_Elements(list)) {
     pugi::xml_node len = item.child("Len_Data_Prm");
     pugi::xml_node data = item.child("Data_Prm");
     if (!len || !data) complete = false;
@@ -220,7 +212,7 @@ void Read_Frames(pugi::xml_node device, const char* count_name, const char* list
   frames.fill(Frame{});
   pugi::xml_node list = device.child(list_name);
   if (!list) return;
-  std::vector<pugi::xml_node> items = Items_Of(list);
+  std::vector<pugi::xml_node> items = Child_Elements(list);
   for (size_t n = 0; n < static_cast<size_t>(count); ++n) frames[n] = read(n < items.size() ? items[n] : pugi::xml_node{});
 }
 
@@ -283,7 +275,7 @@ bool Read_Device(Xml_Reader& reader, pugi::xml_node node, int model, Device& dev
     return false;
   pugi::xml_node mod_sel;
   if (!reader.Element(node, "Mod_Sel", mod_sel)) return false;
-  for (pugi::xml_node item : Items_Of(mod_sel)) device.Mod_Sel.push_back(Read_Modulo(item));
+  for (pugi::xml_node item : Child_Elements(mod_sel)) device.Mod_Sel.push_back(Read_Modulo(item));
   device.Prm_Data_Module = Read_Module_Prm(node.child("Mod_Sel_Prm"), device.Mod_Sel.size());
   device.Min_Slave_Intervall = Child_Int_Or(node, "Min_Slave_Intervall", 0);
   device.Mod_Conf_readed_from_Slave = Is_True_Text(node, "Mod_Conf_readed_from_Dev");
@@ -378,7 +370,7 @@ Net_File_Result Load_Net_Profi(const std::string& path, int model, std::vector<D
 {
   std::vector<Device> loaded;
   Net_File_Result result = Read_Xml_File(path, [&](Xml_Reader& reader, pugi::xml_node root) {
-    for (pugi::xml_node node : Items_Of(root)) {
+    for (pugi::xml_node node : Child_Elements(root)) {
       reader.Set_Item(static_cast<int32_t>(loaded.size()));
       Device device;
       if (!Read_Device(reader, node, model, device)) return false;
@@ -446,7 +438,7 @@ Net_File_Result Load_BACnet_SetAccess(const std::string& path, std::vector<Devic
       pugi::xml_node rows;
       if (!reader.Element(root, kBACnet_Lists[list], rows)) return false;
       int32_t position = 0;
-      for (pugi::xml_node row : Items_Of(rows)) {
+      for (pugi::xml_node row : Child_Elements(rows)) {
         reader.Set_Item(position++);
         const int32_t id = Attribute_Int_Or(row, "ID_PROFIBUS", -1);
         const int32_t slave = id < 0 ? -1 : Find_PROFIBUS_Slave(updated, id);
