@@ -2,6 +2,8 @@
 
 #include <limits>
 
+bool Is_Trim_Char(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
 int Hex_Digit_Value(char c)
 {
   if (c >= '0' && c <= '9') return c - '0';
@@ -11,8 +13,6 @@ int Hex_Digit_Value(char c)
 }
 
 namespace {
-
-bool Is_Trim_Char(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 // Parses the magnitude; `bits` limits hexadecimal values, decimal ones are checked by the caller.
 bool Parse_Magnitude(std::string_view digits, bool hex, int bits, uint64_t& magnitude)
@@ -106,7 +106,14 @@ std::string Trim_Right(std::string_view text)
   return std::string(text.substr(0, end));
 }
 
-std::string Trim(std::string_view text) { return Trim_Left(Trim_Right(text)); }
+std::string_view Trim_View(std::string_view text)
+{
+  while (!text.empty() && Is_Trim_Char(text.front())) text.remove_prefix(1);
+  while (!text.empty() && Is_Trim_Char(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string Trim(std::string_view text) { return std::string(Trim_View(text)); }
 
 std::string Upper_Ascii(std::string_view text)
 {

@@ -15,7 +15,9 @@ int32_t Str_To_Int_Def(std::string_view text, int32_t fallback);
 int64_t Str_To_Int64_Def(std::string_view text, int64_t fallback);
 
 // Removes blanks and control characters (every byte up to 0x20) at both ends.
+bool Is_Trim_Char(char c);
 std::string Trim(std::string_view text);
+std::string_view Trim_View(std::string_view text);  // the same, as a view into `text`
 std::string Trim_Left(std::string_view text);
 std::string Trim_Right(std::string_view text);
 

@@ -17,15 +17,7 @@ namespace {
 
 // ---- Text pieces ----
 
-bool Is_Trim_Char(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim_View(std::string_view text)
-{
-  while (!text.empty() && Is_Trim_Char(text.front())) text.remove_prefix(1);
-  while (!text.empty() && Is_Trim_Char(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Position of the first ";" outside double quotes, from `from` on, with the quote state `in_quotes`
 // at `from`; npos when there is none.
