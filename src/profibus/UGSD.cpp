@@ -9,8 +9,6 @@ constexpr uint8_t kInputBit = 0x10;
 constexpr uint8_t kOutputBit = 0x20;
 constexpr uint8_t kWordBit = 0x40;
 
-int32_t Clamp_Count(int32_t count, int32_t size) { return std::clamp(count, int32_t{0}, size); }
-
 // Units of a special identifier's length byte: (L & 0x3F) + 1, words when bit 6 is set.
 int32_t Length_Byte_Count(uint8_t length_byte)
 {

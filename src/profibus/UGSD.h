@@ -4,6 +4,7 @@
 // user selected and the parameter bytes as the user edited them.
 //
 // Everything is held by value: copying a TModule or a TGSD_File copies all it owns.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,9 @@ inline constexpr int32_t Prm_Area_Size = 245;    // bytes of one parameter area
 inline constexpr int32_t Max_Allowed_Values = 16;
 inline constexpr int32_t Max_Byte_List = 256;    // bytes of one decoded byte list
 inline constexpr int32_t Max_Usr_PRM_Manually = 237;
+
+// A count read from a file or a GSD, kept within its table: 0..size.
+inline int32_t Clamp_Count(int32_t count, int32_t size) { return std::clamp(count, int32_t{0}, size); }
 
 // Reference of a module made by hand (and every reference above it).
 inline constexpr int32_t Hand_Made_Module_Reference = 0x0FFFFFFF;

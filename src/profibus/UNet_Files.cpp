@@ -83,8 +83,6 @@ Net_File_Result Save_Text(const std::string& path, const std::string& text)
 bool Is_True_Text(pugi::xml_node parent, const char* name) { return Child_Text_Or(parent, name, "") == "1"; }
 const char* Flag_Text(bool flag) { return flag ? "1" : "0"; }
 
-int32_t Clamp_Count(int32_t count, int32_t size) { return std::clamp(count, int32_t{0}, size); }
-
 // Up to `max` items of a list into bytes, each number or 0, low byte kept.
 template <size_t N>
 void Read_Byte_Items(pugi::xml_node list, std::array<uint8_t, N>& bytes, size_t max)
