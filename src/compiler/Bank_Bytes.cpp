@@ -1,5 +1,7 @@
 #include "compiler/Bank_Bytes.h"
 
+#include "platform/Text_Decoding.h"
+
 #include <numeric>
 
 namespace {
@@ -7,38 +9,6 @@ namespace {
 void Put_Little_Endian(Byte_Image& image, std::size_t offset, uint64_t value, std::size_t width)
 {
   for (std::size_t i = 0; i < width; ++i) image.at(offset + i) = static_cast<uint8_t>(value >> (8 * i));
-}
-
-// The UTF-16 code units of a UTF-8 text; a byte that starts no valid sequence stands for itself.
-std::vector<uint16_t> Utf16_Units(std::string_view text)
-{
-  std::vector<uint16_t> units;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<uint8_t>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    uint32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
-    bool valid = length > 0 && i + length <= text.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<uint8_t>(text[i + k]);
-      valid = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    if (!valid) {
-      units.push_back(lead);
-      ++i;
-      continue;
-    }
-    if (code > 0xFFFF) {
-      code -= 0x10000;
-      units.push_back(static_cast<uint16_t>(0xD800 + (code >> 10)));
-      units.push_back(static_cast<uint16_t>(0xDC00 + (code & 0x3FF)));
-    } else {
-      units.push_back(static_cast<uint16_t>(code));
-    }
-    i += length;
-  }
-  return units;
 }
 
 }  // namespace

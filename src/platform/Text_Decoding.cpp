@@ -57,6 +57,39 @@ constexpr uint16_t kCp1252High[32] = {
 
 bool Starts_With(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
 
+// One character of a UTF-8 text: its code point and its length in bytes. A byte that starts no valid
+// sequence stands for itself, one byte long.
+struct Utf8_Char {
+  uint32_t code;
+  std::size_t length;
+};
+
+Utf8_Char Next_Utf8_Char(std::string_view text, std::size_t i)
+{
+  const auto lead = static_cast<uint8_t>(text[i]);
+  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  uint32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+  bool valid = length > 0 && i + length <= text.size();
+  for (std::size_t k = 1; valid && k < length; ++k) {
+    const auto next = static_cast<uint8_t>(text[i + k]);
+    valid = (next & 0xC0) == 0x80;
+    code = (code << 6) | (next & 0x3Fu);
+  }
+  if (!valid) return {lead, 1};
+  return {code, length};
+}
+
+std::size_t Utf16_Length(uint32_t code) { return code > 0xFFFF ? 2 : 1; }
+
+// The Windows-1252 byte of a code point, or '?' for one outside that code page.
+char Windows1252_Byte(uint32_t code)
+{
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+  for (std::size_t i = 0; i < 32; ++i)
+    if (kCp1252High[i] == code) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
 }  // namespace
 
 bool Is_Valid_Utf8(std::string_view bytes)
@@ -118,6 +151,48 @@ std::string Decode_Text(std::string_view bytes)
   if (Starts_With(bytes, "\xFE\xFF")) return Utf16_To_Utf8(bytes.substr(2), true);
   if (Is_Valid_Utf8(bytes)) return std::string(bytes);
   return Windows1252_To_Utf8(bytes);
+}
+
+std::vector<uint16_t> Utf16_Units(std::string_view utf8)
+{
+  std::vector<uint16_t> units;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8_Char c = Next_Utf8_Char(utf8, i);
+    if (c.code > 0xFFFF) {
+      const uint32_t offset = c.code - 0x10000;
+      units.push_back(static_cast<uint16_t>(0xD800 + (offset >> 10)));
+      units.push_back(static_cast<uint16_t>(0xDC00 + (offset & 0x3FF)));
+    } else {
+      units.push_back(static_cast<uint16_t>(c.code));
+    }
+    i += c.length;
+  }
+  return units;
+}
+
+std::string Utf8_Prefix(std::string_view utf8, std::size_t max_units)
+{
+  std::size_t units = 0;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const Utf8_Char c = Next_Utf8_Char(utf8, i);
+    if (units + Utf16_Length(c.code) > max_units) break;
+    units += Utf16_Length(c.code);
+    i += c.length;
+  }
+  return std::string(utf8.substr(0, i));
+}
+
+std::string Utf8_To_Windows1252(std::string_view utf8)
+{
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8_Char c = Next_Utf8_Char(utf8, i);
+    out += Windows1252_Byte(c.code);
+    i += c.length;
+  }
+  return out;
 }
 
 bool Read_Text_File(const std::string& path, std::string& text)

@@ -3,6 +3,7 @@
 //
 // A byte-order mark selects UTF-8, UTF-16LE or UTF-16BE; without one the bytes are taken as UTF-8 when
 // they are valid UTF-8 and as Windows-1252 otherwise.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,13 @@
 bool Is_Valid_Utf8(std::string_view bytes);
 std::string Windows1252_To_Utf8(std::string_view bytes);
 std::string Decode_Text(std::string_view bytes);
+
+// The UTF-16 code units of a UTF-8 text; a byte that starts no valid sequence stands for itself.
+std::vector<uint16_t> Utf16_Units(std::string_view utf8);
+// The longest run of whole characters from the start whose UTF-16 length is at most `max_units`.
+std::string Utf8_Prefix(std::string_view utf8, std::size_t max_units);
+// The text in Windows-1252, "?" for each character outside that code page.
+std::string Utf8_To_Windows1252(std::string_view utf8);
 
 // Reads and decodes a whole file; false when the file cannot be opened or read.
 bool Read_Text_File(const std::string& path, std::string& text);

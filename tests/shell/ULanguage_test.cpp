@@ -249,7 +249,7 @@ TEST(Built_In_Texts, KeepTheDialogsWordingExactly)
       {828, "!! [SDO Write] Address Byte4 must be between 0 and "},
       {848, "Add Byte1"},
       {864, "!! [SDO in Read] Address Byte3 must be between 0 and "},
-      {919, "!! Instance must be between 0 and 655535"},
+      {919, "!! Instance must be between 0 and 65535"},
       {935, "Select the BACnet Type in the \"Set Communication\" section"},
       {939, "!! [BACnet in Read] Length with variable \"Large Analog Value\" must be between 1 and 8"},
       {948, "Select the BaudRate of CAN "},
