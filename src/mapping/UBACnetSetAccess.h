@@ -1,0 +1,43 @@
+#pragma once
+// The BACnet object rules of model 7, without the window: the two tables' columns and data types,
+// the Length a picked write data type gives, and the checks of one table row.
+//
+// Columns of both tables: 0 row number, 1 Data Type, 2 Eng. Unit, 3 PROFIBUS Device (view mode only),
+// 4 Position, 5 Start Bit, 6 Length, 7 Swap ("Y"/"N"), 8 Mnemonic. Rows 1 to 2000; a table ends at the
+// first row whose Data Type is empty after trimming.
+#include "platform/Grid_Cells.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class BACnet_Rule_List { Read, Write };
+
+namespace BACnet_Rule_Col {
+inline constexpr int Data_Type = 1;
+inline constexpr int Eng_Unit = 2;
+inline constexpr int Profibus_Device = 3;
+inline constexpr int Position = 4;
+inline constexpr int Start_Bit = 5;
+inline constexpr int Length = 6;
+inline constexpr int Swap = 7;
+inline constexpr int Mnemonic = 8;
+inline constexpr int Count = 9;
+}  // namespace BACnet_Rule_Col
+
+inline constexpr int BACnet_Rule_Rows = 2000;
+inline constexpr int Text_BACnet_Error_Row = 432;
+
+// The Data Type items of a table, in list order (13 read types, 10 write types).
+const std::vector<std::string>& BACnet_Data_Types(BACnet_Rule_List list);
+
+// The Length a write row takes when the user picks `data_type` (any case); empty for a type without one.
+std::string Length_For_Data_Type(const std::string& data_type);
+
+// The first failing check of `row` as its message (after "Error row " and the row), or nothing when
+// the row passes. `byte_count` is the slave's input count for the read table, its output count for
+// the write table.
+std::optional<std::string> Check_BACnet_Rule_Row(BACnet_Rule_List list, const Grid_Cells& grid, int row, int byte_count);
+
+// The rows of a table up to its end (first Data Type empty after trimming).
+int BACnet_Rule_Table_End(const Grid_Cells& grid);
