@@ -59,13 +59,6 @@ Network Load_Network(int model, const std::string& project_folder, Project_Xml_F
   return network;
 }
 
-Slave_List Slave_Summaries(const std::vector<Device>& devices)
-{
-  Slave_List slaves;
-  for (const Device& device : devices) slaves.push_back({device.ID, device.Num_Inp, device.Num_Out});
-  return slaves;
-}
-
 std::vector<Modbus_Slave> Modbus_Slaves(const std::vector<Device>& devices)
 {
   std::vector<Modbus_Slave> slaves;
@@ -164,6 +157,13 @@ Compile_Result Run_Compile(Builder build, int model, const std::string& project_
 std::string As_Text(const Byte_Image& image) { return std::string(image.begin(), image.end()); }
 
 }  // namespace
+
+Slave_List Slave_Summaries(const std::vector<Device>& devices)
+{
+  Slave_List slaves;
+  for (const Device& device : devices) slaves.push_back({device.ID, device.Num_Inp, device.Num_Out});
+  return slaves;
+}
 
 Compile_Result Create_Bank(int model, const std::string& project_folder) { return Run_Compile(Build_Bank, model, project_folder); }
 

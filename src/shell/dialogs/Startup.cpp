@@ -1,6 +1,9 @@
 #include "shell/dialogs/Startup.h"
 
 #include "compiler/UCompiler.h"
+#include "mapping/dialogs/USet_PDO_Access.h"
+#include "mapping/dialogs/USet_SDO_Client_Access.h"
+#include "mapping/dialogs/USet_SDO_Server_Access.h"
 #include "platform/qt/Desktop_Link.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
@@ -90,6 +93,9 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(Fpargen);
   Create_Dialog(FOpenConf);
   Create_Dialog(FSetting);
+  Create_Dialog(FSet_PDO_Access);
+  Create_Dialog(FSet_SDO_Client_Access);
+  Create_Dialog(FSet_SDO_Server_Access);
   Connect_Main_Window(*FFabrivoneFirmWare);
 }
 
