@@ -13,6 +13,7 @@ namespace {
 struct Rule_Failure {
   int message = No_Text;
   std::optional<int64_t> bound;
+  std::string text;  // a row function's own message, in place of `message`
 };
 
 // What the rules of one row share: the slave that the row names, once a Network_Slave rule found it.
@@ -59,13 +60,18 @@ std::optional<Rule_Failure> Check_Rule(const Row_Rule& rule, const Grid_Cells& g
       return std::nullopt;
     case Rule_Kind::Slave_Addresses:
       return Check_Addresses(rule, grid, row, state);
+    case Rule_Kind::Row_Function:
+      if (auto text = rule.check(grid, row)) return Rule_Failure{No_Text, std::nullopt, *text};
+      return std::nullopt;
   }
   return std::nullopt;
 }
 
 Check_Failure Make_Failure(const Page_Spec& page, int table, int row, const Rule_Failure& failure)
 {
-  std::string text = Lang(page.row_prefix) + std::to_string(row) + Lang(failure.message);
+  const int prefix = page.tables[static_cast<std::size_t>(table)].row_prefix;
+  std::string text = Lang(prefix != No_Text ? prefix : page.row_prefix) + std::to_string(row) +
+                     (failure.message != No_Text ? Lang(failure.message) : failure.text);
   if (failure.bound) text += std::to_string(*failure.bound);
   return {table, row, text};
 }

@@ -1,5 +1,6 @@
 #include "mapping/Table_File.h"
 
+#include "compiler/Compiler_Texts.h"
 #include "mapping/Mapping_Texts.h"
 #include "platform/Message_Box.h"
 #include "platform/Xml_Document.h"
@@ -25,7 +26,7 @@ void Write_Row_List(pugi::xml_node list, const std::vector<Column_Spec>& columns
   }
 }
 
-Table_Load Load_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids)
+Table_Load Load_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids, std::string* missing_list)
 {
   for (Grid_Cells* grid : grids) grid->Clear_Numbered_Rows();
   pugi::xml_document doc;
@@ -34,6 +35,13 @@ Table_Load Load_Tables(const Page_Spec& page, const std::string& path, const Tab
     case Xml_Load_Result::Missing: return Table_Load::Missing;
     case Xml_Load_Result::Malformed: return Table_Load::Unreadable;
     case Xml_Load_Result::Loaded: break;
+  }
+  if (page.lists_required) {
+    for (const Table_Spec& table : page.tables) {
+      if (root.child(table.list)) continue;
+      if (missing_list) *missing_list = table.list;
+      return Table_Load::List_Missing;
+    }
   }
   for (std::size_t table = 0; table < page.tables.size() && table < grids.size(); ++table)
     Read_Row_List(root.child(page.tables[table].list), page.tables[table].columns, *grids[table]);
@@ -54,19 +62,24 @@ bool Save_Tables(const Page_Spec& page, const std::string& path, const Table_Gri
 {
   pugi::xml_document doc;
   Build_Tables_Document(page, grids, doc);
-  return Save_Or_Report(doc, path);
+  return Save_Or_Report(doc, path, page.save_failed_text);
 }
 
 void Report_Unreadable_File(const std::string& path) { Show_Message(Box_Kind::Error, Lang(Text_File_Not_Well_Formed) + path); }
 
-bool Confirm_Replace_Unreadable()
+void Report_Missing_List(const std::string& path, const std::string& list)
 {
-  return Show_Message(Box_Kind::Confirm_Yes_No, Lang(Text_Replace_Unreadable_File)) == Box_Answer::Yes;
+  Show_Message(Box_Kind::Error, Lang(Text_Missing_Element) + list + Lang(Text_In_File) + path);
 }
 
-bool Save_Or_Report(const pugi::xml_document& doc, const std::string& path)
+bool Confirm_Replace_Unreadable(int question)
+{
+  return Show_Message(Box_Kind::Confirm_Yes_No, Lang(question)) == Box_Answer::Yes;
+}
+
+bool Save_Or_Report(const pugi::xml_document& doc, const std::string& path, int failed_text)
 {
   if (Save_Xml_File(doc, path)) return true;
-  Show_Message(Box_Kind::Error, Lang(Text_Save_Failed) + path);
+  Show_Message(Box_Kind::Error, Lang(failed_text) + path);
   return false;
 }

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-enum class Table_Load { Loaded, Missing, Unreadable };
+// List_Missing: the page requires every list and one is absent.
+enum class Table_Load { Loaded, Missing, Unreadable, List_Missing };
 
 // Child i of `list` (by position, whatever its name) into row i + 1, for the rows the grid has; each
 // column that names an attribute takes its text, an absent attribute gives an empty cell.
@@ -26,7 +27,9 @@ void Write_Row_List(pugi::xml_node list, const std::vector<Column_Spec>& columns
 // Numbers and empties every table row, then reads the file: the root is the first top-level element,
 // each table's list by name (an absent list leaves its grid empty). Unreadable: not well-formed XML,
 // or not readable at all; the grids stay empty.
-Table_Load Load_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids);
+// With `lists_required`, an absent list gives List_Missing, its name in `missing_list`, grids empty.
+Table_Load Load_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids,
+                       std::string* missing_list = nullptr);
 // The root, each table's list up to the table's end (empty lists included) and, where the page has
 // one, the version comment.
 void Build_Tables_Document(const Page_Spec& page, const Table_Grids& grids, pugi::xml_document& doc);
@@ -35,7 +38,10 @@ bool Save_Tables(const Page_Spec& page, const std::string& path, const Table_Gri
 
 // Error box: text 1120 + path.
 void Report_Unreadable_File(const std::string& path);
-// Yes/No box, text 1166: true on Yes.
-bool Confirm_Replace_Unreadable();
-// Saves atomically; on failure an error box, text 1097 + path, and false.
-bool Save_Or_Report(const pugi::xml_document& doc, const std::string& path);
+// Error box: the file lacks the list element `list` (text 1112, the list, 1113, path).
+void Report_Missing_List(const std::string& path, const std::string& list);
+// Yes/No box, text `question` (1166 unless the page asks another): true on Yes.
+bool Confirm_Replace_Unreadable(int question = Text_Replace_Unreadable_File);
+// Saves atomically; on failure an error box, text `failed_text` (1097 unless the page says another)
+// + path, and false.
+bool Save_Or_Report(const pugi::xml_document& doc, const std::string& path, int failed_text = Text_Save_Failed);

@@ -7,8 +7,14 @@
 Table_Page_Session Open_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids)
 {
   Table_Page_Session session;
-  session.file_unreadable = Load_Tables(page, path, grids) == Table_Load::Unreadable;
-  if (session.file_unreadable) Report_Unreadable_File(path);
+  std::string missing_list;
+  switch (Load_Tables(page, path, grids, &missing_list)) {
+    case Table_Load::Unreadable: Report_Unreadable_File(path); break;
+    case Table_Load::List_Missing: Report_Missing_List(path, missing_list); break;
+    case Table_Load::Loaded:
+    case Table_Load::Missing: return session;
+  }
+  session.file_unreadable = true;
   return session;
 }
 
@@ -16,7 +22,7 @@ bool Confirm_Tables(const Page_Spec& page, const std::string& path, const Table_
                     const Table_Page_Session& session)
 {
   if (!Controllo_dati(page, grids, slaves)) return false;
-  if (session.file_unreadable && !Confirm_Replace_Unreadable()) return false;
+  if (session.file_unreadable && !Confirm_Replace_Unreadable(page.replace_question)) return false;
   return Save_Tables(page, path, grids);
 }
 

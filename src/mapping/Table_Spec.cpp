@@ -103,3 +103,11 @@ int Last_Used_Row(const Table_Spec& table, const Grid_Cells& grid)
 {
   return grid.First_Unused_Row(table.key_col, table.end) - 1;
 }
+
+Row_Rule Row_Function(Row_Check check)
+{
+  Row_Rule rule;
+  rule.kind = Rule_Kind::Row_Function;
+  rule.check = std::move(check);
+  return rule;
+}

@@ -10,9 +10,12 @@
 // (Table_File.h loads and saves the file, Row_Checks.h runs the rules, mapping/dialogs/Table_Page.h
 // shows the page). Columns are grid columns: columns[0] is the fixed column 0 (the row numbers).
 // New rule kinds join Rule_Kind and Check_Rule (Row_Checks.cpp) with a factory function below.
+#include "mapping/Mapping_Texts.h"
 #include "platform/Grid_Cells.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +40,10 @@ Column_Spec Check_Column(int header_text, const char* attribute, int width = 64)
 Column_Spec List_Column(int header_text, const char* attribute, Cell_Editor editor, std::vector<std::string> items,
                         int width = 64);
 
-enum class Rule_Kind { Signed_Range, Value_Set, Network_Slave, Slave_Addresses };
+enum class Rule_Kind { Signed_Range, Value_Set, Network_Slave, Slave_Addresses, Row_Function };
+
+// A page's own check of a whole row: the failure's message (shown after the prefix and the row), or nothing.
+using Row_Check = std::function<std::optional<std::string>(const Grid_Cells& grid, int row)>;
 
 // Which byte count of the row's slave bounds its addresses.
 enum class Slave_Bytes { Inputs, Outputs };
@@ -52,6 +58,7 @@ struct Row_Rule {
   std::vector<int32_t> values;
   int count_col = 0;                  // Slave_Addresses: the column holding how many addresses are used
   Slave_Bytes bytes = Slave_Bytes::Inputs;
+  Row_Check check;                    // Row_Function
 };
 
 // The number in `col` from `low` to `high`.
@@ -64,6 +71,8 @@ Row_Rule Network_Slave(int col, int message);
 // The first N columns from `first_col` on, N the number in `count_col`, each from 0 to the row's
 // slave's byte count - 1; the failure of the k-th shows text first_message + k - 1 and the bound.
 Row_Rule Slave_Addresses(int first_col, int count_col, Slave_Bytes bytes, int first_message);
+// The page's own check of the row.
+Row_Rule Row_Function(Row_Check check);
 
 struct Table_Spec {
   const char* list = "";              // list element in the file
@@ -75,6 +84,7 @@ struct Table_Spec {
   const char* tab_name = "";          // objectName of the tab sheet
   const char* grid_name = "";         // objectName of its grid
   int tab_text = No_Text;
+  int row_prefix = No_Text;           // the table's own "Error ... row " text; No_Text: the page's
 };
 
 // A table of `rows` rows in the file's list `list`, shown on tab `tab_name` in grid `grid_name`.
@@ -96,6 +106,9 @@ struct Page_Spec {
   int paste_text = No_Text;
   int row_prefix = No_Text;           // "Error row "
   int delete_question = No_Text;      // "Are you sure to delete the Row number "
+  bool lists_required = false;        // a file without one of the lists is reported as unreadable
+  int replace_question = Text_Replace_Unreadable_File;            // asked before a file that could not be read is replaced
+  int save_failed_text = Text_Save_Failed;            // + path, when the file could not be written
   int client_width = 900;
   int client_height = 480;
 };

@@ -1,6 +1,9 @@
 #include "mapping/UBACnetAccess.h"
 
+#include "compiler/Compiler_Texts.h"
 #include "platform/Conversions.h"
+#include "platform/Xml_Document.h"
+#include "shell/Program_State.h"
 #include "shell/Comon.h"
 #include "shell/ULanguage.h"
 
@@ -240,4 +243,105 @@ std::optional<std::string> Check_BACnet_Access_Row(BACnet_Access_List list, cons
                                                    int bacnet_type)
 {
   return list == BACnet_Access_List::Read ? Check_Read_Row(grid, row, bacnet_type) : Check_Write_Row(grid, row, bacnet_type);
+}
+
+namespace {
+
+std::vector<std::string> Numbers_Text(int count)
+{
+  std::vector<std::string> items;
+  for (int i = 0; i < count; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
+constexpr int Position_Items = 6000;
+
+Table_Spec Read_Table(const int& bacnet_type)
+{
+  Table_Spec table = Make_Table("BACnet_Read", BACnet_Access_Rows, "TS_BACnet_Read", "ACG1", 884);
+  table.columns = {
+      Row_Number_Column(886, 32),
+      Text_Column(887, "IP_Address_Slave_ID", 90),
+      List_Column(889, "Object_Type", Cell_Editor::Editable_List, BACnet_Object_Types(BACnet_Access_List::Read), 125),
+      Text_Column(890, "Instance", 56),
+      List_Column(891, "Property", Cell_Editor::Editable_List, BACnet_Properties(BACnet_Access_List::Read), 115),
+      Text_Column(892, "NumByte", 45),
+      Text_Column(893, "PollTime", 58),
+      Text_Column(894, "MaxError", 50),
+      List_Column(895, "Position", Cell_Editor::Fixed_List, Numbers_Text(Position_Items), 56),
+      List_Column(896, "StartBit", Cell_Editor::Fixed_List, Numbers_Text(8), 56),
+      Text_Column(897, "Mnemonic", 385),
+  };
+  table.rules = {Row_Function([&bacnet_type](const Grid_Cells& grid, int row) {
+    return Check_BACnet_Access_Row(BACnet_Access_List::Read, grid, row, bacnet_type);
+  })};
+  table.row_prefix = 915;
+  return table;
+}
+
+Table_Spec Write_Table(const int& bacnet_type)
+{
+  Table_Spec table = Make_Table("BACnet_Write", BACnet_Access_Rows, "TS_BACnet_Write", "ACG2", 885);
+  table.columns = {
+      Row_Number_Column(898, 32),
+      Text_Column(899, "IP_Address_Slave_ID", 90),
+      List_Column(901, "Object_Type", Cell_Editor::Editable_List, BACnet_Object_Types(BACnet_Access_List::Write), 125),
+      List_Column(902, "Data_Type", Cell_Editor::Fixed_List, BACnet_Write_Data_Types(), 100),
+      Text_Column(903, "Instance", 56),
+      List_Column(904, "Property", Cell_Editor::Editable_List, BACnet_Properties(BACnet_Access_List::Write), 100),
+      Text_Column(905, "Priority", 56),
+      Text_Column(906, "NumByte", 45),
+      Check_Column(907, "OnChange", 55),
+      Check_Column(908, "OnTimer", 45),
+      Text_Column(909, "PollTime", 58),
+      Text_Column(910, "MaxError", 50),
+      List_Column(911, "Position", Cell_Editor::Fixed_List, Numbers_Text(Position_Items), 56),
+      List_Column(912, "StartBit", Cell_Editor::Fixed_List, Numbers_Text(8), 56),
+      Text_Column(913, "Mnemonic", 144),
+  };
+  table.rules = {Row_Function([&bacnet_type](const Grid_Cells& grid, int row) {
+    return Check_BACnet_Access_Row(BACnet_Access_List::Write, grid, row, bacnet_type);
+  })};
+  table.row_prefix = 924;
+  return table;
+}
+
+}  // namespace
+
+Page_Spec BACnet_Access_Page(const int& bacnet_type)
+{
+  Page_Spec page;
+  page.form_name = "FBACnetAccess";
+  page.file = &File_BACnet_Master_Access;
+  page.root = "BACnet_Master_Access";
+  page.version_comment = true;
+  page.tables = {Read_Table(bacnet_type), Write_Table(bacnet_type)};
+  page.caption_text = 878;
+  page.description_text = 879;
+  page.ok_text = 880;
+  page.cancel_text = 881;
+  page.delete_text = 882;
+  page.insert_text = 883;
+  page.delete_question = 914;
+  page.lists_required = true;
+  page.replace_question = 940;
+  page.save_failed_text = Text_File_Not_Written;
+  page.client_width = 1000;
+  page.client_height = 480;
+  return page;
+}
+
+void Set_BACnet_Access_Type(Page_Spec& page, int bacnet_type)
+{
+  for (Table_Spec& table : page.tables) table.key_col = BACnet_Access_Leading_Col(bacnet_type);
+}
+
+std::optional<int> Read_BACnet_Master_Type(const std::string& pargen_path)
+{
+  pugi::xml_document doc;
+  pugi::xml_node root;
+  if (Load_Xml_File(pargen_path, doc, root) != Xml_Load_Result::Loaded) return std::nullopt;
+  const pugi::xml_node element = root.child("BACnet_Master_Type");
+  if (!element) return std::nullopt;
+  return Str_To_Int_Def(element.text().get(), 0);
 }

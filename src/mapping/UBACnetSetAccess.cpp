@@ -1,6 +1,10 @@
 #include "mapping/UBACnetSetAccess.h"
 
+#include "compiler/Compiler_Texts.h"
+#include "mapping/Table_File.h"
 #include "platform/Conversions.h"
+#include "platform/Xml_Document.h"
+#include "shell/Program_State.h"
 #include "shell/ULanguage.h"
 
 namespace {
@@ -109,4 +113,125 @@ std::optional<std::string> Check_BACnet_Rule_Row(BACnet_Rule_List list, const Gr
 int BACnet_Rule_Table_End(const Grid_Cells& grid)
 {
   return grid.First_Unused_Row(Col::Data_Type, Table_End::Blank_Key);
+}
+
+namespace {
+
+std::vector<std::string> Numbers_Text(int count)
+{
+  std::vector<std::string> items;
+  for (int i = 0; i < count; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
+Table_Spec Rule_Table(BACnet_Rule_List list, const int& byte_count)
+{
+  const bool read = list == BACnet_Rule_List::Read;
+  Table_Spec table = read ? Make_Table("BACnet_in_Read", BACnet_Rule_Rows, "TS_BACnet_in_Read", "ACG_BACnet_in_Read", 412)
+                          : Make_Table("BACnet_in_Write", BACnet_Rule_Rows, "TS_BACnet_in_Write", "ACG_BACnet_in_Write", 413);
+  const int first = read ? 414 : 421;
+  table.columns = {
+      Row_Number_Column(first),
+      List_Column(first + 1, "Data_Type", Cell_Editor::Fixed_List, BACnet_Data_Types(list), 150),
+      Text_Column(first + 2, "Eng_Unit", 100),
+      Text_Column(read ? 941 : 942, "ID_PROFIBUS", 144),
+      List_Column(first + 3, "Position", Cell_Editor::Fixed_List, {}, 64),
+      List_Column(first + 4, "Bit", Cell_Editor::Fixed_List, Numbers_Text(8), 64),
+      Text_Column(first + 5, "Length", 64),
+      Check_Column(read ? 1082 : 1083, "Swap", 40),
+      Text_Column(first + 6, "Mnemonic", 300),
+  };
+  table.rules = {Row_Function([list, &byte_count](const Grid_Cells& grid, int row) {
+    return Check_BACnet_Rule_Row(list, grid, row, byte_count);
+  })};
+  return table;
+}
+
+void Fill_Rules(const std::vector<TBACnet_Rule>& rules, Grid_Cells& grid)
+{
+  grid.Clear_Numbered_Rows();
+  for (std::size_t i = 0; i < rules.size() && static_cast<int>(i) + 1 < grid.RowCount(); ++i) {
+    const TBACnet_Rule& rule = rules[i];
+    grid.Set_Row_Data(static_cast<int>(i) + 1,
+                      {rule.DataType, rule.EngUnit, "", rule.Position, rule.StartBit, rule.Length, rule.Swap, rule.Mnemonic});
+  }
+}
+
+std::vector<TBACnet_Rule> Rules_Of(const Grid_Cells& grid)
+{
+  std::vector<TBACnet_Rule> rules;
+  const int end = BACnet_Rule_Table_End(grid);
+  for (int row = 1; row < end; ++row) {
+    TBACnet_Rule rule;
+    rule.DataType = grid.Cells(Col::Data_Type, row);
+    rule.EngUnit = grid.Cells(Col::Eng_Unit, row);
+    rule.Position = grid.Cells(Col::Position, row);
+    rule.StartBit = grid.Cells(Col::Start_Bit, row);
+    rule.Length = grid.Cells(Col::Length, row);
+    rule.Swap = grid.Cells(Col::Swap, row);
+    rule.Mnemonic = grid.Cells(Col::Mnemonic, row);
+    rules.push_back(rule);
+  }
+  return rules;
+}
+
+// A rule without "Swap" shows "N", as the writer always stores one.
+void Read_View_List(pugi::xml_node list, const Table_Spec& table, Grid_Cells& grid)
+{
+  Read_Row_List(list, table.columns, grid);
+  const std::vector<pugi::xml_node> rows = Child_Elements(list);
+  for (std::size_t i = 0; i < rows.size() && static_cast<int>(i) + 1 < grid.RowCount(); ++i)
+    if (!rows[i].attribute("Swap")) grid.Set_Cells(Col::Swap, static_cast<int>(i) + 1, "N");
+}
+
+}  // namespace
+
+Page_Spec BACnet_Set_Access_Page(const int& nbyte_in, const int& nbyte_out)
+{
+  Page_Spec page;
+  page.form_name = "FBACnetSetAccess";
+  page.file = &File_BACnet_SetAccess;
+  page.tables = {Rule_Table(BACnet_Rule_List::Read, nbyte_in), Rule_Table(BACnet_Rule_List::Write, nbyte_out)};
+  page.caption_text = 410;
+  page.description_text = 411;
+  page.ok_text = 428;
+  page.cancel_text = 429;
+  page.delete_text = 430;
+  page.row_prefix = Text_BACnet_Error_Row;
+  page.delete_question = 431;
+  page.client_width = 874;
+  page.client_height = 337;
+  return page;
+}
+
+void Fill_BACnet_Rule_Grids(const Device& slave, Grid_Cells& read, Grid_Cells& write)
+{
+  Fill_Rules(slave.BACnet_Object_Read_List, read);
+  Fill_Rules(slave.BACnet_Object_Write_List, write);
+}
+
+void Copy_Back_BACnet_Rules(const Grid_Cells& read, const Grid_Cells& write, Device& slave)
+{
+  slave.BACnet_Object_Read_List = Rules_Of(read);
+  slave.BACnet_Object_Write_List = Rules_Of(write);
+}
+
+std::optional<std::string> Load_BACnet_Rules_View(const std::string& path, Grid_Cells& read, Grid_Cells& write)
+{
+  static const int unused = 0;
+  static const Page_Spec page = BACnet_Set_Access_Page(unused, unused);
+  read.Clear_Numbered_Rows();
+  write.Clear_Numbered_Rows();
+  pugi::xml_document doc;
+  pugi::xml_node root;
+  switch (Load_Xml_File(path, doc, root)) {
+    case Xml_Load_Result::Missing: return std::nullopt;
+    case Xml_Load_Result::Malformed: return Lang(Text_Malformed_Xml) + path;
+    case Xml_Load_Result::Loaded: break;
+  }
+  for (const Table_Spec& table : page.tables)
+    if (!root.child(table.list)) return Lang(Text_Missing_Element) + table.list + Lang(Text_In_File) + path;
+  Read_View_List(root.child(page.tables[0].list), page.tables[0], read);
+  Read_View_List(root.child(page.tables[1].list), page.tables[1], write);
+  return std::nullopt;
 }

@@ -5,7 +5,9 @@
 // Columns of both tables: 0 row number, 1 Data Type, 2 Eng. Unit, 3 PROFIBUS Device (view mode only),
 // 4 Position, 5 Start Bit, 6 Length, 7 Swap ("Y"/"N"), 8 Mnemonic. Rows 1 to 2000; a table ends at the
 // first row whose Data Type is empty after trimming.
+#include "mapping/Table_Spec.h"
 #include "platform/Grid_Cells.h"
+#include "profibus/UDevice.h"
 
 #include <optional>
 #include <string>
@@ -41,3 +43,17 @@ std::optional<std::string> Check_BACnet_Rule_Row(BACnet_Rule_List list, const Gr
 
 // The rows of a table up to its end (first Data Type empty after trimming).
 int BACnet_Rule_Table_End(const Grid_Cells& grid);
+
+// The page as data: both tables and their checks. The checks read the slave's byte counts through
+// the two references when they run.
+Page_Spec BACnet_Set_Access_Page(const int& nbyte_in, const int& nbyte_out);
+
+// Edit mode: every row numbered and emptied, then the slave's rules from row 1 on (column 3 empty).
+void Fill_BACnet_Rule_Grids(const Device& slave, Grid_Cells& read, Grid_Cells& write);
+// After OK: the slave's two lists become the rows of each table up to its end.
+void Copy_Back_BACnet_Rules(const Grid_Cells& read, const Grid_Cells& write, Device& slave);
+
+// View mode: every slave's rules from the rules file by position, at most 2000 a list, a missing
+// "Swap" shown as "N". A missing file leaves the tables empty; a file that is not well-formed or
+// lacks a list gives the error message naming it (and empty tables).
+std::optional<std::string> Load_BACnet_Rules_View(const std::string& path, Grid_Cells& read, Grid_Cells& write);

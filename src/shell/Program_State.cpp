@@ -21,6 +21,7 @@ std::string File_BACnet_SetAccess;
 std::string File_PDO_Access;
 std::string File_SDO_Client_Access;
 std::string File_SDO_Server_Access;
+std::string File_BACnet_Master_Access;
 
 void Set_Model_Texts()
 {
@@ -52,4 +53,5 @@ void set_files()
   File_PDO_Access = canopen ? in_project("PDO_Access.xml") : "";
   File_SDO_Client_Access = canopen ? in_project("SDO_Client_Access.xml") : "";
   File_SDO_Server_Access = canopen ? in_project("SDO_Server_Access.xml") : "";
+  File_BACnet_Master_Access = in_project("BACnet_Master_Access.xml");
 }

@@ -28,6 +28,7 @@ extern std::string File_BACnet_SetAccess;
 extern std::string File_PDO_Access;
 extern std::string File_SDO_Client_Access;
 extern std::string File_SDO_Server_Access;
+extern std::string File_BACnet_Master_Access;  // model 9's access tables
 
 void set_files();
 

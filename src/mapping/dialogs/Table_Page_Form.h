@@ -34,7 +34,7 @@ class Table_Page_Form : public Dialog_Frame {
   // A row was copied since the page was opened.
   bool Do_Copy = false;
 
-  void FormShow();
+  virtual void FormShow();
   bool Controllo_dati();
   virtual void Btn_OKClick();
   virtual void Btn_DelRowClick();
@@ -60,6 +60,8 @@ class Table_Page_Form : public Dialog_Frame {
  protected:
   void Form_Opened() override { FormShow(); }
   const std::string& File_Path() const;
+  // Pages whose tables change with the project (key column, item lists) adjust their spec here.
+  Page_Spec& Spec_To_Change() { return spec_; }
 
  private:
   QPushButton* Add_Row_Button(const char* name, int& left, void (Table_Page_Form::*handler)());

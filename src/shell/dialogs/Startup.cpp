@@ -1,6 +1,11 @@
 #include "shell/dialogs/Startup.h"
 
 #include "compiler/UCompiler.h"
+#include "mapping/UBACnet_Objects_Map.h"
+#include "mapping/dialogs/UBACnetAccess.h"
+#include "mapping/dialogs/UBACnetSetAccess.h"
+#include "mapping/dialogs/UBACnet_Eng_Unit.h"
+#include "mapping/dialogs/UBACnet_Objects_Map_Dialog.h"
 #include "mapping/dialogs/USet_PDO_Access.h"
 #include "mapping/dialogs/USet_SDO_Client_Access.h"
 #include "mapping/dialogs/USet_SDO_Server_Access.h"
@@ -64,6 +69,13 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Open_Configuration = [] { return Shows_Ok(FOpenConf) && Open_Project(FOpenConf->Name_Conf); };
   actions.Set_Communication = [] { Fpargen->exec(); };
   actions.PROFIBUS_Network = [] { FPROFI_Network->exec(); };
+  actions.BACnet_Access = [] { Show_BACnet_Rules(); };
+  actions.Set_BACnet_Access = [] { FBACnetAccess->exec(); };
+  actions.Choose_Object_Map_File = [&window](const std::string& folder) { return Choose_Object_Map_File(&window, folder); };
+  actions.Export_Object_Map = [](const std::string& file_name) {
+    Export_BACnet_Objects_Map(Model_Type, Path_Project, file_name);
+  };
+  FPROFI_Network->Actions.Set_BACnet_Access = Edit_BACnet_Rules;
   actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
@@ -97,9 +109,12 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FPROFI_Network);
   Create_Dialog(FOpenConf);
   Create_Dialog(FSetting);
+  Create_Dialog(FBACnetSetAccess);
+  Create_Dialog(FBACnet_Eng_Unit);
   Create_Dialog(FSet_PDO_Access);
   Create_Dialog(FSet_SDO_Client_Access);
   Create_Dialog(FSet_SDO_Server_Access);
+  Create_Dialog(FBACnetAccess);
   Connect_Main_Window(*FFabrivoneFirmWare);
 }
 
