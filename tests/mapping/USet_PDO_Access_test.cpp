@@ -1,6 +1,9 @@
 #include "mapping/USet_PDO_Access.h"
 
 #include "mapping/Page_Grids.h"
+#include "mapping/Table_File.h"
+#include "support/Expect_File_Bytes.h"
+#include "support/Temp_Folder.h"
 
 namespace {
 
@@ -102,5 +105,43 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{Transmit, 1}, Transmit_Row()}, {{Transmit, 3}, Transmit_Row()}},
                    "Error row 2!! The first column of this row is empty but rows below are filled: fill it in or delete the row"}),
     Case_Name());
+
+}  // namespace
+
+namespace {
+
+TEST(PDO_Access_File, Saves_Every_Attribute_As_Typed)
+{
+  Temp_Folder folder;
+  Page_Grids grids(PDO_Access_Page());
+  grids.Row(Receive, 1, Receive_Row({{1, "0x181"}, {6, "ab"}, {13, " m 1 "}}));
+  grids.Row(Receive, 2, Receive_Row({{1, " 182"}, {3, "7"}, {13, ""}}));
+  grids.Row(Transmit, 1, Transmit_Row({{13, ""}}));
+  grids.Row(Transmit, 2, Transmit_Row({{1, "$282"}, {13, "N"}, {14, "<&\">"}}));
+  ASSERT_TRUE(Save_Tables(PDO_Access_Page(), folder / "PDO_Access.xml", grids.Pointers()));
+  EXPECT_EQ(Expect_File_Bytes(folder / "PDO_Access.xml"),
+            "<PROFIBUS_Master_to_PDO_CANopen><Receive_PDO>"
+            "<row COB-ID=\"0x181\" Dimension=\"2\" PROFIBUS_ID=\"3\" Address_B1=\"0\" Address_B2=\"3\" Address_B3=\"ab\" "
+            "Address_B4=\"\" Address_B5=\"\" Address_B6=\"\" Address_B7=\"\" Address_B8=\"\" TimeOut=\"500\" Mnemonic=\" m 1 \"/>"
+            "<row COB-ID=\" 182\" Dimension=\"2\" PROFIBUS_ID=\"7\" Address_B1=\"0\" Address_B2=\"3\" Address_B3=\"\" "
+            "Address_B4=\"\" Address_B5=\"\" Address_B6=\"\" Address_B7=\"\" Address_B8=\"\" TimeOut=\"500\" Mnemonic=\"\"/>"
+            "</Receive_PDO><Transmit_PDO>"
+            "<row COB-ID=\"$281\" Dimension=\"2\" PROFIBUS_ID=\"3\" Address_B1=\"1\" Address_B2=\"0\" Address_B3=\"\" "
+            "Address_B4=\"\" Address_B5=\"\" Address_B6=\"\" Address_B7=\"\" Address_B8=\"\" Send_Time=\"100\" On_Change=\"\" "
+            "Mnemonic=\"\"/>"
+            "<row COB-ID=\"$282\" Dimension=\"2\" PROFIBUS_ID=\"3\" Address_B1=\"1\" Address_B2=\"0\" Address_B3=\"\" "
+            "Address_B4=\"\" Address_B5=\"\" Address_B6=\"\" Address_B7=\"\" Address_B8=\"\" Send_Time=\"100\" On_Change=\"N\" "
+            "Mnemonic=\"&lt;&amp;&quot;>\"/>"
+            "</Transmit_PDO></PROFIBUS_Master_to_PDO_CANopen>");
+}
+
+TEST(PDO_Access_File, Empty_Tables_Keep_Their_Lists)
+{
+  Temp_Folder folder;
+  Page_Grids grids(PDO_Access_Page());
+  ASSERT_TRUE(Save_Tables(PDO_Access_Page(), folder / "PDO_Access.xml", grids.Pointers()));
+  EXPECT_EQ(Expect_File_Bytes(folder / "PDO_Access.xml"),
+            "<PROFIBUS_Master_to_PDO_CANopen><Receive_PDO/><Transmit_PDO/></PROFIBUS_Master_to_PDO_CANopen>");
+}
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "mapping/USet_SDO_Client_Access.h"
 
 #include "mapping/Page_Grids.h"
+#include "mapping/Table_File.h"
+#include "support/Expect_File_Bytes.h"
+#include "support/Temp_Folder.h"
 
 namespace {
 
@@ -75,5 +78,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{Read, 1}, Read_Row()}, {{Read, 256}, Read_Row()}},
                    "Error row 2!! The first column of this row is empty but rows below are filled: fill it in or delete the row"}),
     Case_Name());
+
+}  // namespace
+
+namespace {
+
+TEST(SDO_Client_Access_File, Saves_Every_Attribute_As_Typed)
+{
+  Temp_Folder folder;
+  Page_Grids grids(SDO_Client_Access_Page());
+  grids.Row(Read, 1, Read_Row({{9, "abc"}}));
+  grids.Row(Write, 1, Write_Row());
+  grids.Row(Write, 2, Write_Row({{1, "0x7F"}, {6, "Y"}, {12, "w"}}));
+  ASSERT_TRUE(Save_Tables(SDO_Client_Access_Page(), folder / "SDO_Client_Access.xml", grids.Pointers()));
+  EXPECT_EQ(Expect_File_Bytes(folder / "SDO_Client_Access.xml"),
+            "<PROFIBUS_Master_to_SDO_Client_CANopen><SDO_Read>"
+            "<row Device_ID=\"2\" Index=\"0x2000\" SubIndex=\"1\" NByte=\"2\" Poll_Time=\"100\" PROFIBUS_ID=\"3\" Address_B1=\"0\" "
+            "Address_B2=\"3\" Address_B3=\"abc\" Address_B4=\"\" Mnemonic=\"m\"/>"
+            "</SDO_Read><SDO_Write>"
+            "<row Device_ID=\"127\" Index=\"$6000\" SubIndex=\"0\" NByte=\"1\" Poll_Time=\"50\" On_Change=\"\" PROFIBUS_ID=\"3\" "
+            "Address_B1=\"1\" Address_B2=\"\" Address_B3=\"\" Address_B4=\"\" Mnemonic=\"\"/>"
+            "<row Device_ID=\"0x7F\" Index=\"$6000\" SubIndex=\"0\" NByte=\"1\" Poll_Time=\"50\" On_Change=\"Y\" PROFIBUS_ID=\"3\" "
+            "Address_B1=\"1\" Address_B2=\"\" Address_B3=\"\" Address_B4=\"\" Mnemonic=\"w\"/>"
+            "</SDO_Write></PROFIBUS_Master_to_SDO_Client_CANopen>");
+}
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "mapping/USet_SDO_Server_Access.h"
 
 #include "mapping/Page_Grids.h"
+#include "mapping/Table_File.h"
+#include "support/Expect_File_Bytes.h"
+#include "support/Temp_Folder.h"
 
 namespace {
 
@@ -58,5 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{Read, 1}, Server_Row()}, {{Read, 500}, Server_Row()}},
                    "Error row 2!! The first column of this row is empty but rows below are filled: fill it in or delete the row"}),
     Case_Name());
+
+}  // namespace
+
+namespace {
+
+TEST(SDO_Server_Access_File, Saves_Every_Attribute_As_Typed)
+{
+  Temp_Folder folder;
+  Page_Grids grids(SDO_Server_Access_Page());
+  grids.Row(Write, 1, Server_Row({{1, "$5FFF"}, {7, "letters"}}));
+  ASSERT_TRUE(Save_Tables(SDO_Server_Access_Page(), folder / "SDO_Server_Access.xml", grids.Pointers()));
+  EXPECT_EQ(Expect_File_Bytes(folder / "SDO_Server_Access.xml"),
+            "<PROFIBUS_Master_to_SDO_Server_CANopen><SDO_Read/><SDO_Write>"
+            "<row Index=\"$5FFF\" SubIndex=\"0\" NByte=\"1\" PROFIBUS_ID=\"7\" Address_B1=\"1\" Address_B2=\"\" "
+            "Address_B3=\"letters\" Address_B4=\"\" Mnemonic=\"obj\"/>"
+            "</SDO_Write></PROFIBUS_Master_to_SDO_Server_CANopen>");
+}
 
 }  // namespace
