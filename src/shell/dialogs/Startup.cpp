@@ -2,6 +2,7 @@
 
 #include "compiler/UCompiler.h"
 #include "platform/qt/Desktop_Link.h"
+#include "profibus/dialogs/UMasterOptions.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
@@ -72,6 +73,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
       [] { Fsaveproj->Set_Lang(); },
       [] { Fpargen->Set_Lang(); },
       [] { FPROFI_Network->Set_Lang(); },
+      [] { FMasterOptions->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
@@ -92,6 +94,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FAbout);
   Create_Dialog(Fpargen);
   Create_Dialog(FPROFI_Network);
+  Create_Dialog(FMasterOptions);
   Create_Dialog(FOpenConf);
   Create_Dialog(FSetting);
   Connect_Main_Window(*FFabrivoneFirmWare);
