@@ -10,6 +10,7 @@
 #include "mapping/dialogs/USet_SDO_Client_Access.h"
 #include "mapping/dialogs/USet_SDO_Server_Access.h"
 #include "platform/qt/Desktop_Link.h"
+#include "profibus/dialogs/UMasterOptions.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
@@ -87,6 +88,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
       [] { Fsaveproj->Set_Lang(); },
       [] { Fpargen->Set_Lang(); },
       [] { FPROFI_Network->Set_Lang(); },
+      [] { FMasterOptions->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
@@ -95,6 +97,15 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
     window.Change_Language();
   };
   FSetting->On_Flags_Changed = [&window] { window.Set_Update_Timer(Enable_Internet, Enable_Update); };
+}
+
+// The CANopen tables that the network page's buttons open.
+void Connect_Network_Page(TFPROFI_Network& page)
+{
+  Network_Page_Actions& actions = page.Actions;
+  actions.Set_SDO_Server = [](const std::vector<Device>& devices) { return FSet_SDO_Server_Access->Show_For(devices); };
+  actions.Set_SDO_Client = [](const std::vector<Device>& devices) { return FSet_SDO_Client_Access->Show_For(devices); };
+  actions.Set_PDO_Access = [](const std::vector<Device>& devices) { return FSet_PDO_Access->Show_For(devices); };
 }
 
 }  // namespace
@@ -107,6 +118,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FAbout);
   Create_Dialog(Fpargen);
   Create_Dialog(FPROFI_Network);
+  Create_Dialog(FMasterOptions);
   Create_Dialog(FOpenConf);
   Create_Dialog(FSetting);
   Create_Dialog(FBACnetSetAccess);
@@ -116,6 +128,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FSet_SDO_Server_Access);
   Create_Dialog(FBACnetAccess);
   Connect_Main_Window(*FFabrivoneFirmWare);
+  Connect_Network_Page(*FPROFI_Network);
 }
 
 void Free_All_Dialogs()
