@@ -3,6 +3,7 @@
 // whole, no two visible sibling controls overlap unless the form places them over each other on
 // purpose, and every visible control lies inside its parent. Each finding is one readable line.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -117,6 +118,14 @@ inline bool Is_Control(const QWidget* widget)
   return type != &QWidget::staticMetaObject && type != &QFrame::staticMetaObject;
 }
 
+// Inside a table or list view: its headers, corner and scroll bars are the view's own drawing, not the form's.
+inline bool Inside_Item_View(const QWidget* widget, const QWidget* form)
+{
+  for (const QWidget* up = widget->parentWidget(); up && up != form; up = up->parentWidget())
+    if (qobject_cast<const QAbstractItemView*>(up)) return true;
+  return false;
+}
+
 // Two controls that the form places over each other on purpose, by objectName.
 using Name_Pair = std::pair<std::string, std::string>;
 
@@ -127,7 +136,7 @@ inline std::vector<std::string> Layout_Findings(QWidget* form, const std::set<Na
   form->ensurePolished();
   std::vector<QWidget*> widgets = {form};
   for (QWidget* child : form->findChildren<QWidget*>()) {
-    if (child->isWindow() || !Shown_In(child, form)) continue;
+    if (child->isWindow() || !Shown_In(child, form) || Inside_Item_View(child, form)) continue;
     child->ensurePolished();
     widgets.push_back(child);
   }
@@ -142,6 +151,7 @@ inline std::vector<std::string> Layout_Findings(QWidget* form, const std::set<Na
                          std::to_string(inside.height()) + ")");
   }
   for (QWidget* parent : widgets) {
+    if (qobject_cast<QAbstractItemView*>(parent)) continue;
     std::vector<QWidget*> siblings;
     for (QObject* object : parent->children()) {
       auto* child = qobject_cast<QWidget*>(object);
