@@ -21,6 +21,7 @@
 // function on the window thread and gives back its result. When the script returns and the program
 // still runs, the journey ends it (Left_Running tells).
 #include "platform/Message_Box.h"
+#include "platform/qt/Column_Grid.h"
 #include "platform/qt/Qt_Message_Box.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
@@ -38,6 +39,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -151,6 +154,92 @@ class Journey {
         return {};
       }
       return name + " is neither a list nor a combo box";
+    });
+  }
+
+  // ---- Steps on the grid `grid` of the window on top; cells as the grid addresses them (row 1 the
+  // first data row, column 0 the fixed column) ----
+
+  // Clicks the cell, as with the mouse: it becomes the current cell (a check box toggles).
+  void Click_Cell(const std::string& grid, int col, int row)
+  {
+    Step("click cell " + Cell_Name(grid, col, row), [this, grid, col, row]() -> std::string {
+      Column_Grid* table = nullptr;
+      if (std::string failure = Usable_Grid(grid, table); !failure.empty()) return failure;
+      Mouse_On_Cell(*table, col, row, false);
+      return {};
+    });
+  }
+
+  // Double-clicks the cell; whatever window that opens stays open for the next steps.
+  void Double_Click_Cell(const std::string& grid, int col, int row)
+  {
+    Step("find " + grid, [this, grid] {
+      Column_Grid* table = nullptr;
+      return Usable_Grid(grid, table);
+    });
+    Act("double-click cell " + Cell_Name(grid, col, row), [this, grid, col, row] {
+      Column_Grid* table = nullptr;
+      if (Usable_Grid(grid, table).empty()) Mouse_On_Cell(*table, col, row, true);
+    });
+  }
+
+  // Opens the cell's editor (F2), types `text` over its content and confirms with Return.
+  void Type_Cell(const std::string& grid, int col, int row, const QString& text)
+  {
+    Step("type into cell " + Cell_Name(grid, col, row), [this, grid, col, row, text]() -> std::string {
+      Column_Grid* table = nullptr;
+      if (std::string failure = Usable_Grid(grid, table); !failure.empty()) return failure;
+      auto* edit = Open_Cell_Editor(*table, col, row)->findChild<QLineEdit*>();
+      if (!edit) return "cell " + Cell_Name(grid, col, row) + " opens no text editor";
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      QTest::keyClicks(edit, text);
+      QTest::keyClick(edit, Qt::Key_Return);
+      QCoreApplication::processEvents();
+      return {};
+    });
+  }
+
+  // Opens the cell's drop-down and picks `item`, as with the mouse.
+  void Pick_Cell(const std::string& grid, int col, int row, const QString& item)
+  {
+    Step("pick \"" + item.toStdString() + "\" in cell " + Cell_Name(grid, col, row), [this, grid, col, row, item]() -> std::string {
+      Column_Grid* table = nullptr;
+      if (std::string failure = Usable_Grid(grid, table); !failure.empty()) return failure;
+      auto* combo = Open_Cell_Editor(*table, col, row)->findChild<QComboBox*>();
+      if (!combo) return "cell " + Cell_Name(grid, col, row) + " opens no drop-down";
+      const int index = combo->findText(item);
+      if (index < 0) return "cell " + Cell_Name(grid, col, row) + " offers no \"" + item.toStdString() + "\"";
+      combo->setCurrentIndex(index);
+      emit combo->activated(index);
+      QCoreApplication::processEvents();
+      return {};
+    });
+  }
+
+  // Shows page `index` of the tab control `tabs` in the window on top, as a click on its tab.
+  void Select_Tab(const std::string& tabs, int index)
+  {
+    Step("select tab " + std::to_string(index) + " of " + tabs, [this, tabs, index]() -> std::string {
+      QWidget* control = nullptr;
+      if (std::string failure = Usable_Control(tabs, control); !failure.empty()) return failure;
+      auto* tab_widget = qobject_cast<QTabWidget*>(control);
+      if (!tab_widget || index >= tab_widget->count()) return tabs + " has no tab " + std::to_string(index);
+      QTest::mouseClick(tab_widget->tabBar(), Qt::LeftButton, Qt::NoModifier, tab_widget->tabBar()->tabRect(index).center());
+      return {};
+    });
+  }
+
+  // The text of a cell of the grid `grid` in the form `form`.
+  std::string Cell(const std::string& form, const std::string& grid, int col, int row)
+  {
+    return On_Gui([this, form, grid, col, row]() -> std::string {
+      QWidget* window = Form(form);
+      auto* table = window ? window->findChild<Column_Grid*>(QString::fromStdString(grid)) : nullptr;
+      if (table) return table->Cells(col, row);
+      ADD_FAILURE() << "no grid " << grid << " in " << form;
+      return {};
     });
   }
 
@@ -414,6 +503,44 @@ class Journey {
     if (!control->isVisibleTo(top)) return name + " is hidden in " + Name_Of(top);
     if (!control->isEnabled()) return name + " is disabled in " + Name_Of(top);
     return {};
+  }
+
+  static std::string Cell_Name(const std::string& grid, int col, int row)
+  {
+    return grid + "(" + std::to_string(col) + "," + std::to_string(row) + ")";
+  }
+
+  std::string Usable_Grid(const std::string& name, Column_Grid*& grid) const
+  {
+    QWidget* control = nullptr;
+    if (std::string failure = Usable_Control(name, control); !failure.empty()) return failure;
+    grid = qobject_cast<Column_Grid*>(control);
+    return grid ? std::string() : name + " is no grid";
+  }
+
+  static QModelIndex Cell_Index(Column_Grid& grid, int col, int row)
+  {
+    return grid.model()->index(row - 1, col - grid.Fixed_Cols());
+  }
+
+  static void Mouse_On_Cell(Column_Grid& grid, int col, int row, bool double_click)
+  {
+    grid.scrollTo(Cell_Index(grid, col, row));
+    const QPoint at = grid.visualRect(Cell_Index(grid, col, row)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    if (double_click) QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  // The cell becomes the current one and its editor opens, as F2 opens it; gives the viewport that
+  // holds the editor.
+  static QWidget* Open_Cell_Editor(Column_Grid& grid, int col, int row)
+  {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // editors closed before are gone
+    grid.scrollTo(Cell_Index(grid, col, row));
+    grid.Select_Cell(col, row);
+    grid.setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    return grid.viewport();
   }
 
   int model_;

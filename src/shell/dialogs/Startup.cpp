@@ -78,7 +78,6 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Export_Object_Map = [](const std::string& file_name) {
     Export_BACnet_Objects_Map(Model_Type, Path_Project, file_name);
   };
-  FPROFI_Network->Actions.Set_BACnet_Access = Edit_BACnet_Rules;
   actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
@@ -109,6 +108,7 @@ void Connect_Network_Page(TFPROFI_Network& page)
   actions.Set_SDO_Server = [](const std::vector<Device>& devices) { return FSet_SDO_Server_Access->Show_For(devices); };
   actions.Set_SDO_Client = [](const std::vector<Device>& devices) { return FSet_SDO_Client_Access->Show_For(devices); };
   actions.Set_PDO_Access = [](const std::vector<Device>& devices) { return FSet_PDO_Access->Show_For(devices); };
+  actions.Set_BACnet_Access = Edit_BACnet_Rules;
 }
 
 }  // namespace
