@@ -2,6 +2,7 @@
 #include "compiler/UBACnet_Table.h"
 #include "mapping/Row_Checks.h"
 #include "mapping/Table_File.h"
+#include "mapping/Table_Page.h"
 #include "mapping/UBACnetAccess.h"
 #include "mapping/UBACnetSetAccess.h"
 #include "mapping/UBACnet_Objects_Map.h"
@@ -277,4 +278,34 @@ TEST(BACnet_Access_Page, MasterTypeFromTheCommunicationParameters)
   EXPECT_EQ(Read_BACnet_Master_Type(path), 1);
   project.Write("pargen.xml", "<pargen><BACnet_Master_Type>x</BACnet_Master_Type></pargen>");
   EXPECT_EQ(Read_BACnet_Master_Type(path), 0);
+}
+
+TEST(BACnet_Access_Page, UnreadableFileIsReplacedOnlyAfterTheOverwriteQuestion)
+{
+  Temp_Project project;
+  Access_Tables tables(2);
+  const std::string path = project.Path("BACnet_Master_Access.xml");
+  project.Write("BACnet_Master_Access.xml", "<BACnet_Master_Access><BACnet_Read>");
+  Recorded_Messages boxes;
+  const Table_Page_Session session = Open_Tables(tables.page, path, {&tables.read, &tables.write});
+  EXPECT_EQ(boxes.shown, (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The file is not well-formed XML: " + path}}));
+
+  boxes.Answer_Next(Box_Answer::No);
+  EXPECT_FALSE(Confirm_Tables(tables.page, path, {&tables.read, &tables.write}, {}, session));
+  EXPECT_EQ(boxes.shown.back(), (Shown_Box{Box_Kind::Confirm_Yes_No, Lang(940)}));
+  EXPECT_EQ(Expect_File_Bytes(path), "<BACnet_Master_Access><BACnet_Read>");
+
+  boxes.Answer_Next(Box_Answer::Yes);
+  EXPECT_TRUE(Confirm_Tables(tables.page, path, {&tables.read, &tables.write}, {}, session));
+  EXPECT_EQ(Expect_File_Bytes(path).substr(0, 36), "<BACnet_Master_Access><BACnet_Read/>");
+}
+
+TEST(BACnet_Access_Page, FailedSaveNamesTheFileAndKeepsThePageOpen)
+{
+  Temp_Project project;
+  Access_Tables tables(2);
+  const std::string path = project.Path("no_folder/BACnet_Master_Access.xml");
+  Recorded_Messages boxes;
+  EXPECT_FALSE(Confirm_Tables(tables.page, path, {&tables.read, &tables.write}, {}, Table_Page_Session{}));
+  EXPECT_EQ(boxes.shown, (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The file cannot be written: " + path}}));
 }
