@@ -1,7 +1,10 @@
 #include "shell/dialogs/Startup.h"
 
 #include "compiler/UCompiler.h"
+#include "devicefiles/GSDML_Writer.h"
+#include "devicefiles/dialogs/UProfinetFileName.h"
 #include "platform/qt/Desktop_Link.h"
+#include "platform/qt/Save_Dialog.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
@@ -59,6 +62,14 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.New_Configuration = [] { return Shows_Ok(Fsaveproj); };
   actions.Open_Configuration = [] { return Shows_Ok(FOpenConf) && Open_Project(FOpenConf->Name_Conf); };
   actions.Set_Communication = [] { Fpargen->exec(); };
+  actions.PROFINET_XML = [&window] {
+    GSDML_Questions ask;
+    ask.User_Part = [](const std::string& fix1, const std::string& fix2) { return FProfinetFileName->Ask_User_Part(fix1, fix2); };
+    ask.Save_Path = [&window](const std::string& filter, const std::string& file_name, const std::string& folder) {
+      return Run_Save_Dialog(window.SD_Profinet_XML, filter, file_name, folder);
+    };
+    Create_PROFINET_XML(Model_Type, Path_Project, ask);
+  };
   actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
@@ -69,6 +80,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
       [] { Fpargen->Set_Lang(); },
+      [] { FProfinetFileName->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
@@ -88,6 +100,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(Fsaveproj);
   Create_Dialog(FAbout);
   Create_Dialog(Fpargen);
+  Create_Dialog(FProfinetFileName);
   Create_Dialog(FOpenConf);
   Create_Dialog(FSetting);
   Connect_Main_Window(*FFabrivoneFirmWare);
