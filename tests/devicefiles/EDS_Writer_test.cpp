@@ -47,10 +47,10 @@ std::string Object_Section(uint32_t index)
 
 class EDS_Writer : public Device_File_Test {
  protected:
-  std::string Write_To_Target(bool expect_ok = true)
+  std::string Write_To_Target()
   {
-    EXPECT_EQ(Create_EDS_File(target_ / "gateway.eds"), expect_ok);
-    return expect_ok ? Expect_File_Bytes(target_ / "gateway.eds") : std::string();
+    EXPECT_TRUE(Create_EDS_File(target_ / "gateway.eds"));
+    return Expect_File_Bytes(target_ / "gateway.eds");
   }
 };
 
@@ -137,36 +137,27 @@ TEST_F(EDS_Writer, EverySectionAndMappingIsConsistent)
 }
 
 // Reading failures stop the writer before anything is saved; the old file stays.
-struct Pdo_Failure {
-  const char* label;
-  std::string pdo_xml;
-  std::string message;
-};
-
-class EDS_Failures : public EDS_Writer, public ::testing::WithParamInterface<Pdo_Failure> {};
+class EDS_Failures : public EDS_Writer, public ::testing::WithParamInterface<Read_Failure> {};
 
 TEST_P(EDS_Failures, ShowTheBoxAndKeepTheOldFile)
 {
-  Write_Project_File("pdo.xml", GetParam().pdo_xml);
-  Write_File_Atomic(target_ / "gateway.eds", "an older file");
-  Write_To_Target(false);
-  EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error, GetParam().message}}));
-  EXPECT_EQ(Expect_File_Bytes(target_ / "gateway.eds"), "an older file");
+  Expect_Refused("pdo.xml", GetParam().text, "gateway.eds", [this] { return Create_EDS_File(target_ / "gateway.eds"); },
+                 GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PdoFile, EDS_Failures,
     ::testing::Values(
-        Pdo_Failure{"MissingCobId", "<P><Profi_OUT_to_TPDO><I Cob_Id=\"1\"/><I/></Profi_OUT_to_TPDO></P>",
+        Read_Failure{"MissingCobId", "<P><Profi_OUT_to_TPDO><I Cob_Id=\"1\"/><I/></Profi_OUT_to_TPDO></P>",
                     "Error!! Missing attribute Cob_Id in the file pdo.xml, row 2 of the list Profi_OUT_to_TPDO"},
-        Pdo_Failure{"CobIdNoNumber", "<P><Profi_IN_to_TPDO><I Cob_Id=\"0x18G\"/></Profi_IN_to_TPDO></P>",
+        Read_Failure{"CobIdNoNumber", "<P><Profi_IN_to_TPDO><I Cob_Id=\"0x18G\"/></Profi_IN_to_TPDO></P>",
                     "Error!! Not a number: attribute Cob_Id = \"0x18G\" in the file pdo.xml, row 1 of the list Profi_IN_to_TPDO"},
-        Pdo_Failure{"NegativeCobId", "<P><Profi_IN_to_TPDO><I Cob_Id=\"-1\"/></Profi_IN_to_TPDO></P>",
+        Read_Failure{"NegativeCobId", "<P><Profi_IN_to_TPDO><I Cob_Id=\"-1\"/></Profi_IN_to_TPDO></P>",
                     "Error!! Not a number: attribute Cob_Id = \"-1\" in the file pdo.xml, row 1 of the list Profi_IN_to_TPDO"},
-        Pdo_Failure{"CobIdAbove32Bits", "<P><Profi_IN_to_TPDO><I Cob_Id=\"0x100000000\"/></Profi_IN_to_TPDO></P>",
+        Read_Failure{"CobIdAbove32Bits", "<P><Profi_IN_to_TPDO><I Cob_Id=\"0x100000000\"/></Profi_IN_to_TPDO></P>",
                     "Error!! Not a number: attribute Cob_Id = \"0x100000000\" in the file pdo.xml, row 1 of the list Profi_IN_to_TPDO"},
-        Pdo_Failure{"Malformed", "<P><Profi_IN_to_TPDO>", "Error!! The file is not well-formed XML: pdo.xml"}),
-    [](const ::testing::TestParamInfo<Pdo_Failure>& info) { return std::string(info.param.label); });
+        Read_Failure{"Malformed", "<P><Profi_IN_to_TPDO>", "Error!! The file is not well-formed XML: pdo.xml"}),
+    Read_Failure_Name);
 
 TEST_F(EDS_Writer, TheFullUnsignedRangeIsWrittenAsEightDigits)
 {

@@ -207,25 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Name_Case>& info) { return std::string(info.param.label); });
 
 // Failures stop the step before any dialog: the box names what failed, the old file stays.
-struct Failure_Case {
-  const char* label;
-  std::string net_profi;
-  std::string message;  // English wording
-};
+class GSDML_Failures : public GSDML_Writer, public ::testing::WithParamInterface<Read_Failure> {};
 
-class GSDML_Failures : public GSDML_Writer, public ::testing::WithParamInterface<Failure_Case> {};
-
-TEST_P(GSDML_Failures, ShowTheBoxAndKeepTheOldFile)
+TEST_P(GSDML_Failures, ShowTheBoxBeforeAnyDialogAndKeepTheOldFile)
 {
-  const Failure_Case& c = GetParam();
-  Write_Project_File("Net_Profi.xml", c.net_profi);
-  Write_File_Atomic(target_ / Plant_File, "an older file");
-
-  EXPECT_FALSE(Run(6, "plant", target_ / "x.xml"));
-
+  Expect_Refused("Net_Profi.xml", GetParam().text, Plant_File, [this] { return Run(6, "plant", target_ / "x.xml"); },
+                 GetParam().message);
   EXPECT_TRUE(asked_name_.empty());
-  EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error, c.message}}));
-  EXPECT_EQ(Expect_File_Bytes(target_ / Plant_File), "an older file");
 }
 
 const std::string In_Net_Profi = " in the file Net_Profi.xml";
@@ -233,27 +221,27 @@ const std::string In_Net_Profi = " in the file Net_Profi.xml";
 INSTANTIATE_TEST_SUITE_P(
     NetProfi, GSDML_Failures,
     ::testing::Values(
-        Failure_Case{"SlotZero", Net_Profi({{"3", "1", "1"}, {"0", "1", "1"}}),
+        Read_Failure{"SlotZero", Net_Profi({{"3", "1", "1"}, {"0", "1", "1"}}),
                      "Error!! The PROFINET slot (the PROFIBUS address) must be between 1 and 126: element ID = \"0\"" + In_Net_Profi +
                          ", Device number 2"},
-        Failure_Case{"SlotAbove126", Net_Profi({{"127", "1", "1"}}),
+        Read_Failure{"SlotAbove126", Net_Profi({{"127", "1", "1"}}),
                      "Error!! The PROFINET slot (the PROFIBUS address) must be between 1 and 126: element ID = \"127\"" + In_Net_Profi +
                          ", Device number 1"},
-        Failure_Case{"AddressWouldWrap", Net_Profi({{"259", "1", "1"}}),
+        Read_Failure{"AddressWouldWrap", Net_Profi({{"259", "1", "1"}}),
                      "Error!! The PROFINET slot (the PROFIBUS address) must be between 1 and 126: element ID = \"259\"" + In_Net_Profi +
                          ", Device number 1"},
-        Failure_Case{"InputsAbove255", Net_Profi({{"3", "256", "1"}}),
+        Read_Failure{"InputsAbove255", Net_Profi({{"3", "256", "1"}}),
                      "Error!! The byte count must be between 0 and 255: element Num_Inp = \"256\"" + In_Net_Profi + ", Device number 1"},
-        Failure_Case{"NegativeOutputs", Net_Profi({{"3", "1", "-1"}}),
+        Read_Failure{"NegativeOutputs", Net_Profi({{"3", "1", "-1"}}),
                      "Error!! The byte count must be between 0 and 255: element Num_Out = \"-1\"" + In_Net_Profi + ", Device number 1"},
-        Failure_Case{"TwoSlavesInOneSlot", Net_Profi({{"3", "1", "1"}, {"5", "1", "1"}, {"$3", "2", "2"}}),
+        Read_Failure{"TwoSlavesInOneSlot", Net_Profi({{"3", "1", "1"}, {"5", "1", "1"}, {"$3", "2", "2"}}),
                      "Error!! Two slaves have the PROFIBUS address 3" + In_Net_Profi},
-        Failure_Case{"MissingOutputs", "<N><Device><ID>3</ID><Num_Inp>1</Num_Inp></Device></N>",
+        Read_Failure{"MissingOutputs", "<N><Device><ID>3</ID><Num_Inp>1</Num_Inp></Device></N>",
                      "Error!! Missing element Num_Out" + In_Net_Profi + ", Device number 1"},
-        Failure_Case{"AddressNoNumber", Net_Profi({{"three", "1", "1"}}),
+        Read_Failure{"AddressNoNumber", Net_Profi({{"three", "1", "1"}}),
                      "Error!! Not a number: element ID = \"three\"" + In_Net_Profi + ", Device number 1"},
-        Failure_Case{"Malformed", "<Net_Profi><Device>", "Error!! The file is not well-formed XML: Net_Profi.xml"}),
-    [](const ::testing::TestParamInfo<Failure_Case>& info) { return std::string(info.param.label); });
+        Read_Failure{"Malformed", "<Net_Profi><Device>", "Error!! The file is not well-formed XML: Net_Profi.xml"}),
+    Read_Failure_Name);
 
 TEST_F(GSDML_Writer, AFolderThatCannotBeWrittenShowsTheErrorAndNoInformation)
 {

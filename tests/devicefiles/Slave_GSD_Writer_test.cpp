@@ -15,10 +15,10 @@ std::string Pargen(const std::string& inputs, const std::string& outputs)
 
 class Slave_GSD_Writer : public Device_File_Test {
  protected:
-  std::string Write_To_Target(bool expect_ok = true)
+  std::string Write_To_Target()
   {
-    EXPECT_EQ(Create_GSD_File(target_ / "gateway.gsd"), expect_ok);
-    return expect_ok ? Expect_File_Bytes(target_ / "gateway.gsd") : std::string();
+    EXPECT_TRUE(Create_GSD_File(target_ / "gateway.gsd"));
+    return Expect_File_Bytes(target_ / "gateway.gsd");
   }
 };
 
@@ -192,33 +192,24 @@ TEST_F(Slave_GSD_Writer, EveryRunStartsFromZero)
   EXPECT_EQ(lengths.Input_Bytes + lengths.Output_Bytes + lengths.Input_Modules + lengths.Output_Modules, 0);
 }
 
-struct Pargen_Failure {
-  const char* label;
-  std::string pargen;
-  std::string message;
-};
-
-class Slave_GSD_Failures : public Slave_GSD_Writer, public ::testing::WithParamInterface<Pargen_Failure> {};
+class Slave_GSD_Failures : public Slave_GSD_Writer, public ::testing::WithParamInterface<Read_Failure> {};
 
 TEST_P(Slave_GSD_Failures, ShowTheBoxAndKeepTheOldFile)
 {
-  Write_Project_File("pargen.xml", GetParam().pargen);
-  Write_File_Atomic(target_ / "gateway.gsd", "an older file");
-  Write_To_Target(false);
-  EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error, GetParam().message}}));
-  EXPECT_EQ(Expect_File_Bytes(target_ / "gateway.gsd"), "an older file");
+  Expect_Refused("pargen.xml", GetParam().text, "gateway.gsd", [this] { return Create_GSD_File(target_ / "gateway.gsd"); },
+                 GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pargen, Slave_GSD_Failures,
     ::testing::Values(
-        Pargen_Failure{"InputsNoNumber", Pargen("12 ", "0"), "Error!! Not a number: element Profi_NB_IN = \"12 \" in the file pargen.xml"},
-        Pargen_Failure{"OutputsAboveTheDPLimit", Pargen("0", "245"),
+        Read_Failure{"InputsNoNumber", Pargen("12 ", "0"), "Error!! Not a number: element Profi_NB_IN = \"12 \" in the file pargen.xml"},
+        Read_Failure{"OutputsAboveTheDPLimit", Pargen("0", "245"),
                        "Error!! The PROFIBUS data length must be between 0 and 244 bytes: element Profi_NB_OUT = \"245\" in the file pargen.xml"},
-        Pargen_Failure{"NegativeInputs", Pargen("-1", "0"),
+        Read_Failure{"NegativeInputs", Pargen("-1", "0"),
                        "Error!! The PROFIBUS data length must be between 0 and 244 bytes: element Profi_NB_IN = \"-1\" in the file pargen.xml"},
-        Pargen_Failure{"Malformed", "<pargen>", "Error!! The file is not well-formed XML: pargen.xml"}),
-    [](const ::testing::TestParamInfo<Pargen_Failure>& info) { return std::string(info.param.label); });
+        Read_Failure{"Malformed", "<pargen>", "Error!! The file is not well-formed XML: pargen.xml"}),
+    Read_Failure_Name);
 
 TEST_F(Slave_GSD_Writer, ATargetThatCannotBeWrittenShowsTheError)
 {
