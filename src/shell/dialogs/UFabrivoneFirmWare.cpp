@@ -61,6 +61,8 @@ TFFabrivoneFirmWare::TFFabrivoneFirmWare(QWidget* parent) : QWidget(parent)
 {
   setObjectName("FFabrivoneFirmWare");
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  // A tool window does not end the program when it closes; the main window must.
+  setAttribute(Qt::WA_QuitOnClose);
   setFixedSize(kClientWidth, 327);
 
   P_Bottom = new QFrame(this);
