@@ -4,6 +4,7 @@
 #include "devicefiles/GSDML_Writer.h"
 #include "devicefiles/dialogs/UProfinetFileName.h"
 #include "platform/qt/Desktop_Link.h"
+#include "platform/qt/Dialog_Font.h"
 #include "platform/qt/Save_Dialog.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
@@ -18,6 +19,7 @@
 #include "shell/dialogs/Unewp.h"
 #include "shell/dialogs/Version_Check.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <functional>
 #include <vector>
@@ -32,9 +34,9 @@ std::vector<std::function<void()>>& Created_Dialogs()
 }
 
 template <class Form>
-void Create_Dialog(Form*& global)
+void Create_Dialog(Form*& global, QWidget* owner = nullptr)
 {
-  global = new Form();
+  global = new Form(owner);
   Created_Dialogs().push_back([&global] {
     delete global;
     global = nullptr;
@@ -76,6 +78,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Save_Setting = [] { Save_Setting(); };
   actions.Check_Version = [] { return Check_Version(); };
   actions.Open_Link = [](const std::string& target) { Open_Link(target); };
+  actions.End_Program = [] { QCoreApplication::quit(); };
   // The dialogs whose texts follow a change of language, in this order.
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
@@ -93,16 +96,22 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
 
 }  // namespace
 
+void Set_Application_Rules(QApplication& app)
+{
+  app.setQuitOnLastWindowClosed(false);
+  QApplication::setFont(Dialog_Font());
+}
+
 void Create_All_Dialogs(const std::string& exe_dir)
 {
   Create_Dialog(FFabrivoneFirmWare);
   Start_Main_Window(*FFabrivoneFirmWare, exe_dir);
-  Create_Dialog(Fsaveproj);
-  Create_Dialog(FAbout);
-  Create_Dialog(Fpargen);
-  Create_Dialog(FProfinetFileName);
-  Create_Dialog(FOpenConf);
-  Create_Dialog(FSetting);
+  Create_Dialog(Fsaveproj, FFabrivoneFirmWare);
+  Create_Dialog(FAbout, FFabrivoneFirmWare);
+  Create_Dialog(Fpargen, FFabrivoneFirmWare);
+  Create_Dialog(FProfinetFileName, FFabrivoneFirmWare);
+  Create_Dialog(FOpenConf, FFabrivoneFirmWare);
+  Create_Dialog(FSetting, FFabrivoneFirmWare);
   Connect_Main_Window(*FFabrivoneFirmWare);
 }
 

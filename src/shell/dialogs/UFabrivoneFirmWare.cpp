@@ -61,8 +61,6 @@ TFFabrivoneFirmWare::TFFabrivoneFirmWare(QWidget* parent) : QWidget(parent)
 {
   setObjectName("FFabrivoneFirmWare");
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-  // A tool window does not end the program when it closes; the main window must.
-  setAttribute(Qt::WA_QuitOnClose);
   setFixedSize(kClientWidth, 327);
 
   P_Bottom = new QFrame(this);
@@ -281,6 +279,7 @@ void TFFabrivoneFirmWare::closeEvent(QCloseEvent* event)
 {
   Run(Actions.Save_Setting);
   event->accept();
+  Run(Actions.End_Program);
 }
 
 void TFFabrivoneFirmWare::Set_Update_Link_Caption()

@@ -1,144 +1,25 @@
 // The device-description files as a user makes them: the running configurator with a project open,
-// the PROFINET XML step and its two dialogs, and the EDS and GSD operations of the main window.
+// the PROFINET XML step with its two dialogs, and the EDS and GSD operations of the main window.
 #include "devicefiles/GSDML_Writer.h"
-#include "devicefiles/dialogs/UProfinetFileName.h"
 #include "platform/File_Io.h"
-#include "platform/Message_Box.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
 #include "shell/USetting.h"
-#include "shell/dialogs/Startup.h"
-#include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "support/Expect_File_Bytes.h"
-#include "support/Temp_Folder.h"
-#include "support/Widget_Finder.h"
+#include "support/Journey.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
-#include <QToolButton>
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 // The hand-written files of the writers' own tests.
 std::string Golden(const std::string& name)
 {
-  return Expect_File_Bytes((std::filesystem::path(FABRIVO_TEST_DATA_DIR).parent_path().parent_path() / "data" / name).string());
+  return Expect_File_Bytes((fs::path(FABRIVO_TEST_DATA_DIR).parent_path().parent_path() / "data" / name).string());
 }
-
-// Runs `act` on the modal window named `name` as soon as it is open; a window that does not come
-// within five seconds fails the test, and whatever modal window is open instead is closed.
-void When_Modal(const char* name, std::function<void(QWidget*)> act)
-{
-  auto* poll = new QTimer(qApp);
-  auto* clock = new QElapsedTimer;
-  clock->start();
-  QObject::connect(poll, &QTimer::timeout, [poll, clock, name = std::string(name), act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    const bool arrived = modal && modal->objectName().toStdString() == name;
-    if (!arrived && clock->elapsed() < 5000) return;
-    poll->stop();
-    poll->deleteLater();
-    delete clock;
-    if (arrived) {
-      act(modal);
-      return;
-    }
-    ADD_FAILURE() << "no modal window named " << name;
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-  });
-  poll->start(10);
-}
-
-void Type_Into(QWidget* window, const char* edit_name, const std::string& text)
-{
-  QLineEdit* edit = Find_Widget<QLineEdit>(window, edit_name);
-  edit->selectAll();
-  edit->insert(QString::fromStdString(text));
-}
-
-void Click(QWidget* window, const char* button_name) { Find_Widget<QPushButton>(window, button_name)->click(); }
-
-// The save dialogs: a path typed into the name field and Save, or Cancel.
-void Answer_Save_Dialog(QWidget* dialog, const std::string& path)
-{
-  Type_Into(dialog, "fileNameEdit", path);
-  Find_Widget<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Save)->click();
-}
-void Cancel_Save_Dialog(QWidget* dialog)
-{
-  Find_Widget<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
-}
-
-class Device_Files_Journey : public ::testing::Test {
- protected:
-  void SetUp() override
-  {
-    saved_model_ = Model_Type;
-    saved_today_ = GSDML_Today;
-    GSDML_Today = [] { return Calendar_Date{2026, 1, 5}; };
-  }
-  void TearDown() override
-  {
-    Free_All_Dialogs();
-    GSDML_Today = saved_today_;
-    Model_Type = saved_model_;
-    Apply_Settings(Program_Settings{});
-    Load_Default_Language();
-  }
-
-  // Starts the configurator for `model` with the project "Plant" holding `files` open.
-  void Start_With_Project(int model, const std::vector<std::pair<std::string, std::string>>& files)
-  {
-    Model_Type = model;
-    std::filesystem::create_directories(project_);
-    for (const auto& [name, text] : files) ASSERT_TRUE(Write_File_Atomic((project_ / name).string(), text));
-    Program_Settings stored;
-    stored.name_project = "Plant";
-    ASSERT_TRUE(Write_Setting_File(stored, exe_dir_.Path(), model));
-    Create_All_Dialogs(exe_dir_.Path());
-    ASSERT_EQ(Path_Project, project_.string());
-  }
-
-  // Shows the main window and runs `steps` on its event loop; afterwards the window must still be
-  // open, and its exit button ends the loop with exit code 0.
-  void Run_Journey(const std::function<void()>& steps)
-  {
-    FFabrivoneFirmWare->show();
-    bool window_open_after = false;
-    QTimer::singleShot(0, [&] {
-      steps();
-      window_open_after = FFabrivoneFirmWare->isVisible();
-      Find_Widget<QToolButton>(FFabrivoneFirmWare, "btn_Exit")->click();
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-      ADD_FAILURE() << "the journey did not end";
-      QApplication::exit(1);
-    });
-    watchdog.start(30000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(window_open_after);
-  }
-
-  Temp_Folder exe_dir_{"fabrivo_journey"};
-  std::filesystem::path project_ = std::filesystem::path(exe_dir_.Path()) / "PROJECTS" / "Plant";
-  Temp_Folder elsewhere_{"fabrivo_journey_elsewhere"};
-  Recorded_Messages boxes_;
-
- private:
-  int saved_model_ = 13;
-  std::function<Calendar_Date()> saved_today_;
-};
 
 const std::string Net_Profi_Three_Slaves =
     "<Net_Profi><Device><ID>12</ID><Num_Inp>8</Num_Inp><Num_Out>2</Num_Out></Device>"
@@ -146,67 +27,152 @@ const std::string Net_Profi_Three_Slaves =
     "<Device><ID>7</ID><Num_Inp>0</Num_Inp><Num_Out>0</Num_Out></Device></Net_Profi>";
 const std::string Plant_File = "GSDML-V2.25-Veltrano-VE94118_plant-20260105.xml";
 
+// A program folder whose last project "Plant" holds `files`, for the configurator built as `model`;
+// the writer's clock reads 5 January 2026.
+class Device_Files_Journey : public ::testing::Test {
+ protected:
+  void Prepare(int model, const std::vector<std::pair<std::string, std::string>>& files)
+  {
+    journey_.emplace(model);
+    project_ = fs::path(journey_->Path("PROJECTS/Plant"));
+    fs::create_directories(project_);
+    for (const auto& [name, text] : files) ASSERT_TRUE(Write_File_Atomic((project_ / name).string(), text));
+    Program_Settings stored;
+    stored.name_project = "Plant";
+    ASSERT_TRUE(Write_Setting_File(stored, journey_->Folder().Path(), model));
+  }
+  void SetUp() override
+  {
+    saved_today_ = GSDML_Today;
+    GSDML_Today = [] { return Calendar_Date{2026, 1, 5}; };
+  }
+  void TearDown() override
+  {
+    journey_.reset();
+    GSDML_Today = saved_today_;
+  }
+
+  std::vector<std::string> Project_Files() const
+  {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(project_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::optional<Journey> journey_;
+  fs::path project_;
+  Temp_Folder elsewhere_{"fabrivo_journey_elsewhere"};
+
+ private:
+  std::function<Calendar_Date()> saved_today_;
+};
+
+// The save dialog on top: the folder it opened in; a path typed into its name field and Save; Cancel.
+std::string Save_Dialog_Folder(Journey& user)
+{
+  return user.On_Gui([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget())->directory().absolutePath().toStdString(); });
+}
+void Press_Save_Dialog_Button(Journey& user, QDialogButtonBox::StandardButton which)
+{
+  user.On_Gui([which] {
+    auto* box = QApplication::activeModalWidget()->findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->button(which), Qt::LeftButton);
+  });
+}
+void Save_As(Journey& user, const std::string& path)
+{
+  user.Type("fileNameEdit", QString::fromStdString(path));
+  Press_Save_Dialog_Button(user, QDialogButtonBox::Save);
+}
+
+// Starts one of the main window's operations that no control reaches, as the window's own code would.
+void Start_On_Main_Window(void (TFFabrivoneFirmWare::*operation)())
+{
+  QMetaObject::invokeMethod(qApp, [operation] { (FFabrivoneFirmWare->*operation)(); }, Qt::QueuedConnection);
+}
+
 }  // namespace
 
 TEST_F(Device_Files_Journey, TheProfinetStepWritesTheNamedFileIntoTheFolderChosenInTheSaveDialog)
 {
-  Start_With_Project(6, {{"Net_Profi.xml", Net_Profi_Three_Slaves}});
-  Run_Journey([&] {
-    When_Modal("FProfinetFileName", [&](QWidget* name_dialog) {
-      Type_Into(name_dialog, "E_XML_User", "my plant");
-      Click(name_dialog, "Btn_OK");
-      EXPECT_TRUE(name_dialog->isVisible());
-      Type_Into(name_dialog, "E_XML_User", "plant");
-      When_Modal("SD_Profinet_XML", [&](QWidget* save_dialog) { Answer_Save_Dialog(save_dialog, elsewhere_ / "other name.xml"); });
-      Click(name_dialog, "Btn_OK");
-    });
-    Click(FFabrivoneFirmWare, "Btn_PROFINET_XML");
+  Prepare(6, {{"Net_Profi.xml", Net_Profi_Three_Slaves}});
+  const int exit_code = journey_->Run([this](Journey& user) {
+    user.Click("Btn_PROFINET_XML");
+    user.Wait_For_Window("FProfinetFileName");
+    EXPECT_EQ(user.Text("L_XML_Fix1", "FProfinetFileName"), "GSDML-V2.25-Veltrano-VE94118");
+    EXPECT_EQ(user.Text("L_XML_Fix2", "FProfinetFileName"), "-20260105.xml");
+    user.Type("E_XML_User", "my plant");
+    user.Click("Btn_OK");
+    EXPECT_EQ(user.Boxes(), (std::vector<Shown_Box>{{Box_Kind::Error, Lang(116)}}));
+    EXPECT_EQ(user.Top_Window(), "FProfinetFileName");
+    user.Type("E_XML_User", "plant");
+    user.Click("Btn_OK");
+    user.Wait_For_Window("SD_Profinet_XML");
+    EXPECT_EQ(Save_Dialog_Folder(user), project_.string());
+    Save_As(user, elsewhere_ / "another name.xml");
+    user.Wait_For_Main_Window();
+    EXPECT_TRUE(user.Running());
+    EXPECT_EQ(user.Boxes().back(),
+              (Shown_Box{Box_Kind::Information, "The file \"" + Plant_File + "\" is created in folder\n\r" + elsewhere_.Path()}));
+    user.Click("btn_Exit");
   });
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_FALSE(journey_->Left_Running());
   EXPECT_EQ(elsewhere_.Files(), std::vector<std::string>{Plant_File});
   EXPECT_EQ(Expect_File_Bytes(elsewhere_ / Plant_File), Golden("gsdml_3_7_12.xml"));
-  EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{
-                              {Box_Kind::Error, Lang(116)},
-                              {Box_Kind::Information, "The file \"" + Plant_File + "\" is created in folder\n\r" + elsewhere_.Path()}}));
 }
 
 TEST_F(Device_Files_Journey, CancelInEitherProfinetDialogWritesAndShowsNothing)
 {
-  Start_With_Project(6, {{"Net_Profi.xml", Net_Profi_Three_Slaves}});
-  Run_Journey([&] {
-    When_Modal("FProfinetFileName", [](QWidget* name_dialog) { Click(name_dialog, "Btn_Cancel"); });
-    Click(FFabrivoneFirmWare, "Btn_PROFINET_XML");
-    When_Modal("FProfinetFileName", [](QWidget* name_dialog) {
-      EXPECT_TRUE(Find_Widget<QLineEdit>(name_dialog, "E_XML_User")->text().isEmpty());
-      Type_Into(name_dialog, "E_XML_User", "plant");
-      When_Modal("SD_Profinet_XML", Cancel_Save_Dialog);
-      Click(name_dialog, "Btn_OK");
-    });
-    Click(FFabrivoneFirmWare, "Btn_PROFINET_XML");
+  Prepare(6, {{"Net_Profi.xml", Net_Profi_Three_Slaves}});
+  journey_->Run([](Journey& user) {
+    user.Click("Btn_PROFINET_XML");
+    user.Wait_For_Window("FProfinetFileName");
+    user.Type("E_XML_User", "plant");
+    user.Click("Btn_Cancel");
+    user.Wait_For_Main_Window();
+
+    user.Click("Btn_PROFINET_XML");
+    user.Wait_For_Window("FProfinetFileName");
+    EXPECT_EQ(user.Text("E_XML_User", "FProfinetFileName"), "");
+    user.Type("E_XML_User", "plant");
+    user.Click("Btn_OK");
+    user.Wait_For_Window("SD_Profinet_XML");
+    Press_Save_Dialog_Button(user, QDialogButtonBox::Cancel);
+    user.Wait_For_Main_Window();
+    EXPECT_TRUE(user.Running());
+    EXPECT_TRUE(user.Boxes().empty());
   });
-  EXPECT_TRUE(boxes_.shown.empty());
   EXPECT_TRUE(elsewhere_.Files().empty());
-  std::vector<std::string> project_files;
-  for (const auto& entry : std::filesystem::directory_iterator(project_)) project_files.push_back(entry.path().filename().string());
-  EXPECT_EQ(project_files, std::vector<std::string>{"Net_Profi.xml"});
+  EXPECT_EQ(Project_Files(), std::vector<std::string>{"Net_Profi.xml"});
 }
 
-TEST_F(Device_Files_Journey, TheWindowsEdsAndGsdOperationsWriteWhereTheSaveDialogSays)
+TEST_F(Device_Files_Journey, TheWindowsEdsAndGsdOperationsWriteWhereTheirSaveDialogsSay)
 {
-  Start_With_Project(13, {{"pargen.xml", "<pargen><Profi_NB_IN>100</Profi_NB_IN><Profi_NB_OUT>64</Profi_NB_OUT></pargen>"},
-                          {"pdo.xml", Golden("pdo_3_out_12_in.xml")}});
-  Run_Journey([&] {
-    When_Modal("SaveEDS", [&](QWidget* dialog) {
-      EXPECT_EQ(qobject_cast<QFileDialog*>(dialog)->directory().absolutePath().toStdString(), project_.string());
-      Answer_Save_Dialog(dialog, elsewhere_ / "gateway");
-    });
-    FFabrivoneFirmWare->Crea_EDS();
-    When_Modal("SaveGDS", [&](QWidget* dialog) { Answer_Save_Dialog(dialog, elsewhere_ / "gateway"); });
-    FFabrivoneFirmWare->Crea_Gds();
-    When_Modal("SaveGDS", Cancel_Save_Dialog);
-    FFabrivoneFirmWare->Crea_Gds();
+  Prepare(13, {{"pargen.xml", "<Par_Gen><Profi_NB_IN>100</Profi_NB_IN><Profi_NB_OUT>64</Profi_NB_OUT></Par_Gen>"},
+               {"pdo.xml", Golden("pdo_3_out_12_in.xml")}});
+  journey_->Run([this](Journey& user) {
+    Start_On_Main_Window(&TFFabrivoneFirmWare::Crea_EDS);
+    user.Wait_For_Window("SaveEDS");
+    EXPECT_EQ(Save_Dialog_Folder(user), project_.string());
+    Save_As(user, elsewhere_ / "gateway");
+    user.Wait_For_Main_Window();
+
+    Start_On_Main_Window(&TFFabrivoneFirmWare::Crea_Gds);
+    user.Wait_For_Window("SaveGDS");
+    Save_As(user, elsewhere_ / "gateway");
+    user.Wait_For_Main_Window();
+
+    Start_On_Main_Window(&TFFabrivoneFirmWare::Crea_Gds);
+    user.Wait_For_Window("SaveGDS");
+    Press_Save_Dialog_Button(user, QDialogButtonBox::Cancel);
+    user.Wait_For_Main_Window();
+    EXPECT_TRUE(user.Running());
+    EXPECT_TRUE(user.Boxes().empty());
   });
   EXPECT_EQ(elsewhere_.Files(), (std::vector<std::string>{"gateway.eds", "gateway.gsd"}));
   EXPECT_EQ(Expect_File_Bytes(elsewhere_ / "gateway.eds"), Golden("eds_pdo.eds"));
   EXPECT_EQ(Expect_File_Bytes(elsewhere_ / "gateway.gsd"), Golden("slave_100_64.gsd"));
-  EXPECT_TRUE(boxes_.shown.empty());
 }
