@@ -81,8 +81,11 @@ void Press_Save_Dialog_Button(Journey& user, QDialogButtonBox::StandardButton wh
     QTest::mouseClick(box->button(which), Qt::LeftButton);
   });
 }
+// The offscreen platform cannot give the keyboard to the name field's completion list, which then
+// swallows the click on Save; the journey types its path without the list.
 void Save_As(Journey& user, const std::string& path)
 {
+  user.On_Gui([] { QApplication::activeModalWidget()->findChild<QLineEdit*>("fileNameEdit")->setCompleter(nullptr); });
   user.Type("fileNameEdit", QString::fromStdString(path));
   Press_Save_Dialog_Button(user, QDialogButtonBox::Save);
 }
@@ -162,7 +165,7 @@ TEST_F(Device_Files_Journey, TheWindowsEdsAndGsdOperationsWriteWhereTheirSaveDia
 
     Start_On_Main_Window(&TFFabrivoneFirmWare::Crea_Gds);
     user.Wait_For_Window("SaveGDS");
-    Save_As(user, elsewhere_ / "gateway");
+    Save_As(user, elsewhere_ / "slave");
     user.Wait_For_Main_Window();
 
     Start_On_Main_Window(&TFFabrivoneFirmWare::Crea_Gds);
@@ -172,7 +175,7 @@ TEST_F(Device_Files_Journey, TheWindowsEdsAndGsdOperationsWriteWhereTheirSaveDia
     EXPECT_TRUE(user.Running());
     EXPECT_TRUE(user.Boxes().empty());
   });
-  EXPECT_EQ(elsewhere_.Files(), (std::vector<std::string>{"gateway.eds", "gateway.gsd"}));
+  EXPECT_EQ(elsewhere_.Files(), (std::vector<std::string>{"gateway.eds", "slave.gsd"}));
   EXPECT_EQ(Expect_File_Bytes(elsewhere_ / "gateway.eds"), Golden("eds_pdo.eds"));
-  EXPECT_EQ(Expect_File_Bytes(elsewhere_ / "gateway.gsd"), Golden("slave_100_64.gsd"));
+  EXPECT_EQ(Expect_File_Bytes(elsewhere_ / "slave.gsd"), Golden("slave_100_64.gsd"));
 }
