@@ -5,6 +5,8 @@
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/ULanguage.h"
+#include "shell/dialogs/Startup.h"
+#include "support/Form_Layout_Check.h"
 #include "support/Widget_Finder.h"
 
 #include <QApplication>
@@ -122,4 +124,15 @@ TEST_F(Profinet_File_Name, CancelAnswersNothing)
   });
   EXPECT_FALSE(answer.has_value());
   EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(Profinet_File_Name, EveryTextIsShownWholeWithTheLongestFixedParts)
+{
+  Set_Application_Rules(*qApp);
+  TFProfinetFileName dialog;
+  Find_Widget<QLabel>(&dialog, "L_XML_Fix1")->setText("GSDML-V2.25-Veltrano-VE94118");
+  Find_Widget<QLabel>(&dialog, "L_XML_Fix2")->setText("-20261231.xml");
+  std::string findings;
+  for (const std::string& finding : form_check::Layout_Findings(&dialog, {{"L_SW_Code", "L_SW_Desc"}})) findings += "\n  " + finding;
+  EXPECT_TRUE(findings.empty()) << findings;
 }
