@@ -5,7 +5,6 @@
 #include "shell/Program_State.h"
 
 #include <cstdio>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
