@@ -48,9 +48,12 @@ class Xml_Item_Reader {
   int64_t Required_Attribute_Int(const char* name) const;
   int64_t Attribute_Int_Or(const char* name, int64_t fallback) const;
 
+  // Raises the failure of a value that was read: text `first_text`, `name = "text"`, the file and the
+  // context. Also for a number that converts but lies outside what the reader accepts.
+  [[noreturn]] void Fail_Not_A_Number(int first_text, const char* name, const std::string& text) const;
+
  private:
   [[noreturn]] void Fail_Missing(int first_text, const char* name) const;
-  [[noreturn]] void Fail_Not_A_Number(int first_text, const char* name, const std::string& text) const;
 
   pugi::xml_node node_;
   std::string file_name_;

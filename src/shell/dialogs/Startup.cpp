@@ -1,6 +1,8 @@
 #include "shell/dialogs/Startup.h"
 
 #include "compiler/UCompiler.h"
+#include "devicefiles/GSDML_Writer.h"
+#include "devicefiles/dialogs/UProfinetFileName.h"
 #include "mapping/UBACnet_Objects_Map.h"
 #include "mapping/dialogs/UBACnetAccess.h"
 #include "mapping/dialogs/UBACnetSetAccess.h"
@@ -11,6 +13,7 @@
 #include "mapping/dialogs/USet_SDO_Server_Access.h"
 #include "platform/qt/Desktop_Link.h"
 #include "platform/qt/Dialog_Font.h"
+#include "platform/qt/Save_Dialog.h"
 #include "profibus/dialogs/UMasterOptions.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "shell/Model_Table.h"
@@ -78,6 +81,14 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Export_Object_Map = [](const std::string& file_name) {
     Export_BACnet_Objects_Map(Model_Type, Path_Project, file_name);
   };
+  actions.PROFINET_XML = [&window] {
+    GSDML_Questions ask;
+    ask.User_Part = [](const std::string& fix1, const std::string& fix2) { return FProfinetFileName->Ask_User_Part(fix1, fix2); };
+    ask.Save_Path = [&window](const std::string& filter, const std::string& file_name, const std::string& folder) {
+      return Run_Save_Dialog(window.SD_Profinet_XML, filter, file_name, folder);
+    };
+    Create_PROFINET_XML(Model_Type, Path_Project, ask);
+  };
   actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
@@ -91,6 +102,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
       [] { Fpargen->Set_Lang(); },
       [] { FPROFI_Network->Set_Lang(); },
       [] { FMasterOptions->Set_Lang(); },
+      [] { FProfinetFileName->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
@@ -128,6 +140,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(Fpargen, FFabrivoneFirmWare);
   Create_Dialog(FPROFI_Network, FFabrivoneFirmWare);
   Create_Dialog(FMasterOptions, FFabrivoneFirmWare);
+  Create_Dialog(FProfinetFileName, FFabrivoneFirmWare);
   Create_Dialog(FOpenConf, FFabrivoneFirmWare);
   Create_Dialog(FSetting, FFabrivoneFirmWare);
   Create_Dialog(FBACnetSetAccess, FFabrivoneFirmWare);

@@ -1,8 +1,11 @@
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 
+#include "devicefiles/EDS_Writer.h"
+#include "devicefiles/Slave_GSD_Writer.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Frame.h"
+#include "platform/qt/Save_Dialog.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/ULanguage.h"
@@ -114,6 +117,9 @@ TFFabrivoneFirmWare::TFFabrivoneFirmWare(QWidget* parent) : QWidget(parent)
   Timer_Update = new QTimer(this);
   Timer_Update->setObjectName("Timer_Update");
   Timer_Update->setInterval(kFirstUpdateCheckMs);
+  SD_Profinet_XML = Make_Save_Dialog(this, "SD_Profinet_XML");
+  SaveEDS = Make_Save_Dialog(this, "SaveEDS", "eds");
+  SaveGDS = Make_Save_Dialog(this, "SaveGDS", "gsd");
 
   Set_Model_Texts();
   setWindowTitle(Q(SW_Title));
@@ -301,4 +307,16 @@ void TFFabrivoneFirmWare::BACnet_Objects_Map()
   if (File_Exists(file_name) && Show_Message(Box_Kind::Confirm_Yes_No_Cancel, Lang(kFileExistsText)) != Box_Answer::Yes)
     return;
   if (Actions.Export_Object_Map) Actions.Export_Object_Map(file_name);
+}
+
+void TFFabrivoneFirmWare::Crea_EDS()
+{
+  const std::optional<std::string> path = Run_Save_Dialog(SaveEDS, "Electronic Data Sheet (*.eds)", "", Path_Project);
+  if (path) Create_EDS_File(*path);
+}
+
+void TFFabrivoneFirmWare::Crea_Gds()
+{
+  const std::optional<std::string> path = Run_Save_Dialog(SaveGDS, "Generic Station Description (*.gsd)", "", Path_Project);
+  if (path) Create_GSD_File(*path);
 }

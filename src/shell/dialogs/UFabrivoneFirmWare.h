@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -78,12 +79,19 @@ class TFFabrivoneFirmWare : public QWidget {
   QFrame* Bevel_Line;
   QFrame* P_Bottom;
   QTimer* Timer_Update;
+  QFileDialog* SD_Profinet_XML;
+  QFileDialog* SaveEDS;
+  QFileDialog* SaveGDS;
 
   void btn_str_lng1aClick(QPushButton* button);
   void CreateBinaClick();
   void LbButton1Click(QToolButton* button);
   void Timer_UpdateTimer();
   void BACnet_Objects_Map();
+  // Ask for a file in the project folder and write the CANopen EDS file or the PROFIBUS slave GSD
+  // file there. No control calls them.
+  void Crea_EDS();
+  void Crea_Gds();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
