@@ -7,7 +7,6 @@
 #include "mapping/dialogs/UBACnetAccess.h"
 #include "mapping/dialogs/UBACnetSetAccess.h"
 #include "mapping/dialogs/UBACnet_Eng_Unit.h"
-#include "mapping/dialogs/UBACnet_Objects_Map_Dialog.h"
 #include "mapping/dialogs/USet_PDO_Access.h"
 #include "mapping/dialogs/USet_SDO_Client_Access.h"
 #include "mapping/dialogs/USet_SDO_Server_Access.h"
@@ -77,7 +76,9 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.PROFIBUS_Network = [] { FPROFI_Network->exec(); };
   actions.BACnet_Access = [] { Show_BACnet_Rules(); };
   actions.Set_BACnet_Access = [] { FBACnetAccess->exec(); };
-  actions.Choose_Object_Map_File = [&window](const std::string& folder) { return Choose_Object_Map_File(&window, folder); };
+  actions.Choose_Object_Map_File = [&window](const std::string& folder) {
+    return Run_Save_Dialog(window.SD1, "CSV (MS-DOS) (*.csv)", "", folder).value_or("");
+  };
   actions.Export_Object_Map = [](const std::string& file_name) {
     Export_BACnet_Objects_Map(Model_Type, Path_Project, file_name);
   };

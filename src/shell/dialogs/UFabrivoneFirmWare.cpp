@@ -117,6 +117,7 @@ TFFabrivoneFirmWare::TFFabrivoneFirmWare(QWidget* parent) : QWidget(parent)
   Timer_Update = new QTimer(this);
   Timer_Update->setObjectName("Timer_Update");
   Timer_Update->setInterval(kFirstUpdateCheckMs);
+  SD1 = Make_Save_Dialog(this, "SD1");
   SD_Profinet_XML = Make_Save_Dialog(this, "SD_Profinet_XML");
   SaveEDS = Make_Save_Dialog(this, "SaveEDS", "eds");
   SaveGDS = Make_Save_Dialog(this, "SaveGDS", "gsd");

@@ -79,6 +79,7 @@ class TFFabrivoneFirmWare : public QWidget {
   QFrame* Bevel_Line;
   QFrame* P_Bottom;
   QTimer* Timer_Update;
+  QFileDialog* SD1;  // the BACnet object map
   QFileDialog* SD_Profinet_XML;
   QFileDialog* SaveEDS;
   QFileDialog* SaveGDS;
