@@ -1,6 +1,12 @@
 #include "shell/dialogs/Startup.h"
 
 #include "compiler/UCompiler.h"
+#include "compiler/dialogs/UBoot.h"
+#include "compiler/dialogs/UBootCAN.h"
+#include "compiler/dialogs/UBootSer.h"
+#include "compiler/dialogs/UBootTCP.h"
+#include "compiler/dialogs/UPing.h"
+#include "compiler/dialogs/UPingExecute.h"
 #include "platform/qt/Desktop_Link.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
@@ -40,6 +46,22 @@ void Create_Dialog(Form*& global)
 
 bool Shows_Ok(QDialog* dialog) { return dialog->exec() == QDialog::Accepted; }
 
+// "Update Device" after a successful compile: the model's update dialog.
+void Show_Update_Dialog(int bacnet_type)
+{
+  switch (Model_Info(Model_Type).update_dialog) {
+    case Update_Dialog_Kind::CAN: FBootCAN->exec(); break;
+    case Update_Dialog_Kind::USB:
+      FBoot->Form_Type = 2;
+      FBoot->exec();
+      break;
+    case Update_Dialog_Kind::TCP:
+      FBootTCP->BACnetType = bacnet_type;
+      FBootTCP->exec();
+      break;
+  }
+}
+
 // The rest of the main window's creation, after its controls exist.
 void Start_Main_Window(TFFabrivoneFirmWare& window, const std::string& exe_dir)
 {
@@ -59,7 +81,9 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.New_Configuration = [] { return Shows_Ok(Fsaveproj); };
   actions.Open_Configuration = [] { return Shows_Ok(FOpenConf) && Open_Project(FOpenConf->Name_Conf); };
   actions.Set_Communication = [] { Fpargen->exec(); };
+  actions.Ping_Device = [] { FPingExecute->exec(); };
   actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
+  actions.Show_Update_Dialog = Show_Update_Dialog;
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
   actions.Save_Setting = [] { Save_Setting(); };
@@ -69,7 +93,9 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
       [] { Fpargen->Set_Lang(); },
+      [] { FBootTCP->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
+      [] { FPingExecute->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
   FSetting->On_Language_Changed = [&window] {
@@ -88,8 +114,14 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(Fsaveproj);
   Create_Dialog(FAbout);
   Create_Dialog(Fpargen);
+  Create_Dialog(FBootSer);
+  Create_Dialog(FBootTCP);
+  Create_Dialog(FPing);
   Create_Dialog(FOpenConf);
+  Create_Dialog(FPingExecute);
   Create_Dialog(FSetting);
+  Create_Dialog(FBootCAN);
+  Create_Dialog(FBoot);
   Connect_Main_Window(*FFabrivoneFirmWare);
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// "Update Device" over TCP: the gateway's address, proved by one ping, then what to write, then the
+// model's TCP updater.
+#include "compiler/dialogs/Update_Dialog_Parts.h"
+#include "platform/qt/Dialog_Frame.h"
+
+class QLabel;
+class QPushButton;
+
+class TFBootTCP : public Dialog_Frame {
+  Q_OBJECT
+ public:
+  explicit TFBootTCP(QWidget* parent = nullptr);
+
+  int ping_ = 0;
+  bool Esegui_Ping = false;
+  int BACnetType = 0;
+
+  void Set_Lang();
+  void LbButton1Click();  // Ping
+  void LbButton2Click();  // Next
+  void LbButton4Click();  // Update
+
+  QLabel* L_IP_Address;
+  Address_Edits E_IP;
+  QLabel* Full_Stops[3];
+  QLabel* L_Ping;
+  QPushButton* Btn_Ping;
+  QLabel* LPing;
+  QPushButton* Btn_Cancel;
+  QPushButton* Btn_Next;
+  QLabel* L_Options;
+  Option_Boxes Options;
+  QPushButton* Btn_Update;
+
+ protected:
+  void Form_Opened() override { FormShow(); }
+
+ private:
+  void FormShow();
+  void Show_Ping_Result(bool found, int text);
+  void Show_Address_Step(bool shown);
+};
+
+extern TFBootTCP* FBootTCP;
