@@ -1,14 +1,13 @@
 #pragma once
 // "Update Device" over the CAN bus: the port of the USB-to-CAN converter and the bit rate, then what
 // to write, then the model's CAN updater.
-#include "compiler/dialogs/Update_Dialog_Parts.h"
-#include "platform/qt/Dialog_Frame.h"
+#include "compiler/dialogs/Two_Step_Update_Dialog.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TFBootCAN : public Dialog_Frame {
+class TFBootCAN : public Two_Step_Update_Dialog {
   Q_OBJECT
  public:
   explicit TFBootCAN(QWidget* parent = nullptr);
@@ -23,11 +22,6 @@ class TFBootCAN : public Dialog_Frame {
   QPushButton* Btn_COM_List;
   QLabel* L_Baud;
   QComboBox* CB_CAN_Search;
-  QPushButton* Btn_Cancel;
-  QPushButton* Btn_Next;
-  QLabel* L_Options;
-  Option_Boxes Options;
-  QPushButton* Btn_Update;
 
  protected:
   void Form_Opened() override { FormShow(); }

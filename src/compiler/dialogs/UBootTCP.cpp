@@ -16,8 +16,6 @@ TFBootTCP* FBootTCP = nullptr;
 
 namespace {
 
-constexpr int kClientWidth = 350;
-constexpr int kClientHeight = 233;
 constexpr int kAddressLabelText = 148;
 constexpr int kFoundText = 159;
 constexpr int kNotFoundText = 160;
@@ -27,10 +25,8 @@ constexpr int kNoPingSocketText = 1248;
 
 }  // namespace
 
-TFBootTCP::TFBootTCP(QWidget* parent) : Dialog_Frame("FBootTCP", parent)
+TFBootTCP::TFBootTCP(QWidget* parent) : Two_Step_Update_Dialog("FBootTCP", parent)
 {
-  Set_Client_Size(kClientWidth, kClientHeight);
-  L_SW_Code->setText(Q(SW_Code));
   L_IP_Address = Place<QLabel>(this, "L_IP_Address", 16, 75, 320, 18);
   E_IP = Make_Address_Edits(this, {35, 91, 147, 203}, 97, 40);
   const char* stop_names[3] = {"Label2", "Label3", "Label4"};
@@ -43,15 +39,9 @@ TFBootTCP::TFBootTCP(QWidget* parent) : Dialog_Frame("FBootTCP", parent)
   L_Ping = Place<QLabel>(this, "L_Ping", 16, 136, 320, 18);
   Btn_Ping = Place<QPushButton>(this, "Btn_Ping", 35, 155, 100, 26);
   LPing = Place<QLabel>(this, "LPing", 151, 163, 190, 18);
-  Btn_Cancel = Add_Panel_Button("Btn_Cancel", kClientWidth - 2 * 112 - 16);
-  Btn_Next = Add_Panel_Button("Btn_Next", kClientWidth - 112 - 8);
-  L_Options = Place<QLabel>(this, "L_Options", 16, 75, 320, 18);
-  Options = Make_Option_Boxes(this, {"CB_Firmware", "CB_Read_Firm", "CB_Conf", "CB_Read_Conf"});
-  Btn_Update = Add_Panel_Button("Btn_Update", 16, 200);
   connect(Btn_Ping, &QPushButton::clicked, this, &TFBootTCP::LbButton1Click);
   connect(Btn_Next, &QPushButton::clicked, this, &TFBootTCP::LbButton2Click);
   connect(Btn_Update, &QPushButton::clicked, this, &TFBootTCP::LbButton4Click);
-  connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   Set_Lang();
 }
 
@@ -61,18 +51,14 @@ void TFBootTCP::Set_Lang()
   L_SW_Desc->setText(Lang_Q(147));
   L_Ping->setText(Lang_Q(149));
   Btn_Ping->setText(Lang_Q(150));
-  Btn_Cancel->setText(Lang_Q(151));
-  Btn_Next->setText(Lang_Q(152));
-  L_Options->setText(Lang_Q(153));
-  for (int i = 0; i < 4; ++i) Options[i]->setText(Lang_Q(154 + i));
-  Btn_Update->setText(Lang_Q(158));
+  Set_Step_Texts({151, 152, 153, 154, 158});
 }
 
 void TFBootTCP::Show_Address_Step(bool shown)
 {
-  Show_Step({L_IP_Address, E_IP[0], E_IP[1], E_IP[2], E_IP[3], Full_Stops[0], Full_Stops[1], Full_Stops[2], L_Ping, Btn_Ping, LPing,
-             Btn_Cancel, Btn_Next},
-            shown, L_Options, Options, Btn_Update);
+  Show_First_Step({L_IP_Address, E_IP[0], E_IP[1], E_IP[2], E_IP[3], Full_Stops[0], Full_Stops[1], Full_Stops[2], L_Ping,
+                   Btn_Ping, LPing},
+                  shown);
 }
 
 void TFBootTCP::FormShow()

@@ -1,13 +1,12 @@
 #pragma once
 // "Update Device" over TCP: the gateway's address, proved by one ping, then what to write, then the
 // model's TCP updater.
-#include "compiler/dialogs/Update_Dialog_Parts.h"
-#include "platform/qt/Dialog_Frame.h"
+#include "compiler/dialogs/Two_Step_Update_Dialog.h"
 
 class QLabel;
 class QPushButton;
 
-class TFBootTCP : public Dialog_Frame {
+class TFBootTCP : public Two_Step_Update_Dialog {
   Q_OBJECT
  public:
   explicit TFBootTCP(QWidget* parent = nullptr);
@@ -27,11 +26,6 @@ class TFBootTCP : public Dialog_Frame {
   QLabel* L_Ping;
   QPushButton* Btn_Ping;
   QLabel* LPing;
-  QPushButton* Btn_Cancel;
-  QPushButton* Btn_Next;
-  QLabel* L_Options;
-  Option_Boxes Options;
-  QPushButton* Btn_Update;
 
  protected:
   void Form_Opened() override { FormShow(); }

@@ -66,18 +66,6 @@ Update_Choice Choice_Of(const Option_Boxes& boxes)
   return {boxes[0]->isChecked(), boxes[1]->isChecked(), boxes[2]->isChecked(), boxes[3]->isChecked()};
 }
 
-void Show_Step(std::initializer_list<QWidget*> first_step, bool first, QWidget* options_label, const Option_Boxes& boxes,
-               QWidget* update)
-{
-  for (QWidget* control : first_step) control->setVisible(first);
-  options_label->setVisible(!first);
-  update->setVisible(!first);
-  if (first)
-    for (QCheckBox* box : boxes) box->hide();
-  else
-    Show_Option_Boxes(boxes);
-}
-
 Address_Edits Make_Address_Edits(QWidget* parent, const std::array<int, 4>& lefts, int top, int width)
 {
   const char* names[4] = {"E_IP1", "E_IP2", "E_IP3", "E_IP4"};

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <array>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -21,9 +20,6 @@ Option_Boxes Make_Option_Boxes(QWidget* parent, const std::array<const char*, 4>
 // Places them at the options step's positions and shows them.
 void Show_Option_Boxes(const Option_Boxes& boxes);
 Update_Choice Choice_Of(const Option_Boxes& boxes);
-// Shows either the first step's controls or the options step: its label, the boxes and `update`.
-void Show_Step(std::initializer_list<QWidget*> first_step, bool first, QWidget* options_label, const Option_Boxes& boxes,
-               QWidget* update);
 
 // The four address edits `E_IP1` to `E_IP4`.
 using Address_Edits = std::array<QLineEdit*, 4>;
