@@ -80,6 +80,7 @@ TEST_F(Start_Program_Test, GivesUpWaitingAfter150SecondsAndLeavesTheProgramRunni
   kill(pid, SIGKILL);
   // The next start reaps the abandoned program once it has ended: no zombie is left behind.
   for (int tries = 0; tries < 500 && kill(pid, 0) == 0; ++tries) {
+    System_Wait_Clock().Sleep_Ms(10);  // a start refused while the kill has not landed yet returns at once
     unsetenv("ARG_RECORDER_SECONDS");
     Fake_Clock quick;
     quick.real_sleep = true;

@@ -8,6 +8,7 @@
 #include "compiler/dialogs/UPing.h"
 #include "compiler/dialogs/UPingExecute.h"
 #include "platform/qt/Desktop_Link.h"
+#include "platform/qt/Dialog_Font.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
@@ -21,6 +22,7 @@
 #include "shell/dialogs/Unewp.h"
 #include "shell/dialogs/Version_Check.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <functional>
 #include <vector>
@@ -35,9 +37,9 @@ std::vector<std::function<void()>>& Created_Dialogs()
 }
 
 template <class Form>
-void Create_Dialog(Form*& global)
+void Create_Dialog(Form*& global, QWidget* owner = nullptr)
 {
-  global = new Form();
+  global = new Form(owner);
   Created_Dialogs().push_back([&global] {
     delete global;
     global = nullptr;
@@ -89,6 +91,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Save_Setting = [] { Save_Setting(); };
   actions.Check_Version = [] { return Check_Version(); };
   actions.Open_Link = [](const std::string& target) { Open_Link(target); };
+  actions.End_Program = [] { QCoreApplication::quit(); };
   // The dialogs whose texts follow a change of language, in this order.
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
@@ -107,21 +110,27 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
 
 }  // namespace
 
+void Set_Application_Rules(QApplication& app)
+{
+  app.setQuitOnLastWindowClosed(false);
+  QApplication::setFont(Dialog_Font());
+}
+
 void Create_All_Dialogs(const std::string& exe_dir)
 {
   Create_Dialog(FFabrivoneFirmWare);
   Start_Main_Window(*FFabrivoneFirmWare, exe_dir);
-  Create_Dialog(Fsaveproj);
-  Create_Dialog(FAbout);
-  Create_Dialog(Fpargen);
-  Create_Dialog(FBootSer);
-  Create_Dialog(FBootTCP);
-  Create_Dialog(FPing);
-  Create_Dialog(FOpenConf);
-  Create_Dialog(FPingExecute);
-  Create_Dialog(FSetting);
-  Create_Dialog(FBootCAN);
-  Create_Dialog(FBoot);
+  Create_Dialog(Fsaveproj, FFabrivoneFirmWare);
+  Create_Dialog(FAbout, FFabrivoneFirmWare);
+  Create_Dialog(Fpargen, FFabrivoneFirmWare);
+  Create_Dialog(FBootSer, FFabrivoneFirmWare);
+  Create_Dialog(FBootTCP, FFabrivoneFirmWare);
+  Create_Dialog(FPing, FFabrivoneFirmWare);
+  Create_Dialog(FOpenConf, FFabrivoneFirmWare);
+  Create_Dialog(FPingExecute, FFabrivoneFirmWare);
+  Create_Dialog(FSetting, FFabrivoneFirmWare);
+  Create_Dialog(FBootCAN, FFabrivoneFirmWare);
+  Create_Dialog(FBoot, FFabrivoneFirmWare);
   Connect_Main_Window(*FFabrivoneFirmWare);
 }
 
