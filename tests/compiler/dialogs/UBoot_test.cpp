@@ -191,3 +191,25 @@ TEST_F(UBoot_Test, AMissingUpdaterGivesTheStartErrorAndTheDialogStays)
   EXPECT_EQ(boxes.shown[0].text.rfind(Lang(1088) + folder / "USB_94104_Update", 0), 0u);
   EXPECT_TRUE(dialog.isVisible());
 }
+
+TEST_F(UBoot_Test, TheTabKeyFollowsTheVariantsPanels)
+{
+  struct {
+    int form_type;
+    std::vector<std::string> order;
+  } cases[] = {
+      {2, {"CB_COM_Port", "Btn_COM_List", "CB_Update_Options", "CB_Update_Option_Read_Back", "Btn_Cancel", "Btn_Update", "CB_COM_Port"}},
+      {1, {"E_IP1", "E_IP2", "E_IP3", "E_IP4", "CB_Update_Options", "CB_Update_Option_Read_Back", "Btn_Cancel", "Btn_Update", "E_IP1"}},
+  };
+  for (const auto& c : cases) {
+    Open(c.form_type);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    std::vector<std::string> seen = {QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : ""};
+    for (size_t i = 1; i < c.order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen.push_back(QApplication::focusWidget()->objectName().toStdString());
+    }
+    EXPECT_EQ(seen, c.order) << c.form_type;
+    Close();
+  }
+}
