@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kPollMs = 10;
 constexpr int kStartFailedText = 1088;
+constexpr int kStillRunningText = 1247;
 
 // Programs left running after the wait; each later start reaps those that have ended since, so that
 // they do not linger as zombies until the configurator exits.
@@ -28,6 +29,11 @@ Start_Result Start_Program(const std::string& NomeSW, const std::vector<std::str
                            Wait_Clock& clock)
 {
   Reap_Ended_Programs();
+  // Two updaters must never talk to the gateway at the same time.
+  if (!Left_Running().empty()) {
+    Show_Message(Box_Kind::Error, Lang(kStillRunningText));
+    return Start_Result::Not_Started;
+  }
   Child_Process process;
   std::string error;
   if (!process.Start(NomeSW, Parameter, error)) {

@@ -9,7 +9,7 @@
 #include "updater/Boot_Protocol.h"
 #include "updater/Engine_Clock.h"
 #include "updater/Port_List.h"
-#include "updater/Serial_Line.h"
+#include "platform/Serial_Line.h"
 
 #include <atomic>
 #include <condition_variable>

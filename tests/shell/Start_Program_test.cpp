@@ -80,12 +80,43 @@ TEST_F(Start_Program_Test, GivesUpWaitingAfter150SecondsAndLeavesTheProgramRunni
   kill(pid, SIGKILL);
   // The next start reaps the abandoned program once it has ended: no zombie is left behind.
   for (int tries = 0; tries < 500 && kill(pid, 0) == 0; ++tries) {
+    System_Wait_Clock().Sleep_Ms(10);  // a start refused while the kill has not landed yet returns at once
     unsetenv("ARG_RECORDER_SECONDS");
     Fake_Clock quick;
     quick.real_sleep = true;
     Start_Program(ARG_RECORDER_PATH, {}, 0, quick);
   }
   EXPECT_NE(kill(pid, 0), 0);
+}
+
+TEST_F(Start_Program_Test, NoSecondProgramStartsWhileAnAbandonedOneStillRuns)
+{
+  setenv("ARG_RECORDER_SECONDS", "60", 1);
+  Fake_Clock clock;
+  ASSERT_EQ(Start_Program(ARG_RECORDER_PATH, {"first"}, 0, clock), Start_Result::Abandoned);
+  for (int tries = 0; Recorded().empty() && tries < 500; ++tries) System_Wait_Clock().Sleep_Ms(10);
+  ASSERT_EQ(Recorded().size(), 2u);
+  const pid_t first = std::stoi(Recorded().front());
+
+  Recorded_Messages boxes;
+  EXPECT_EQ(Start_Program(ARG_RECORDER_PATH, {"second"}, 0, clock), Start_Result::Not_Started);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0], (Shown_Box{Box_Kind::Error, Lang(1247)}));
+  System_Wait_Clock().Sleep_Ms(50);
+  EXPECT_EQ(Recorded(), (std::vector<std::string>{std::to_string(first), "first"}));
+
+  // Once it has ended, the next program starts.
+  kill(first, SIGKILL);
+  unsetenv("ARG_RECORDER_SECONDS");
+  Fake_Clock quick;
+  quick.real_sleep = true;
+  Start_Result result = Start_Result::Not_Started;
+  for (int tries = 0; tries < 500 && result == Start_Result::Not_Started; ++tries) {
+    System_Wait_Clock().Sleep_Ms(5);
+    result = Start_Program(ARG_RECORDER_PATH, {"third"}, 0, quick);
+  }
+  EXPECT_EQ(result, Start_Result::Ended);
+  EXPECT_EQ(Recorded().back(), "third");
 }
 
 TEST_F(Start_Program_Test, AProgramThatCannotStartIsReportedInAnErrorBox)

@@ -1,5 +1,5 @@
 // The simulated gateway's own checks, so that the other tests can trust its log.
-#include "updater/Serial_Line.h"
+#include "platform/Serial_Line.h"
 
 #include "support/Update_Expectations.h"
 

@@ -14,3 +14,9 @@ std::vector<std::string> Get_Com_Ports()
   Sort_Port_Names(ports);
   return ports;
 }
+
+Com_Port_List_Function& Com_Port_Lister()
+{
+  static Com_Port_List_Function lister = Get_Com_Ports;
+  return lister;
+}

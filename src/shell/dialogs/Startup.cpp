@@ -1,6 +1,12 @@
 #include "shell/dialogs/Startup.h"
 
 #include "compiler/UCompiler.h"
+#include "compiler/dialogs/UBoot.h"
+#include "compiler/dialogs/UBootCAN.h"
+#include "compiler/dialogs/UBootSer.h"
+#include "compiler/dialogs/UBootTCP.h"
+#include "compiler/dialogs/UPing.h"
+#include "compiler/dialogs/UPingExecute.h"
 #include "devicefiles/GSDML_Writer.h"
 #include "devicefiles/dialogs/UProfinetFileName.h"
 #include "mapping/UBACnet_Objects_Map.h"
@@ -54,6 +60,22 @@ void Create_Dialog(Form*& global, QWidget* owner = nullptr)
 
 bool Shows_Ok(QDialog* dialog) { return dialog->exec() == QDialog::Accepted; }
 
+// "Update Device" after a successful compile: the model's update dialog.
+void Show_Update_Dialog(int bacnet_type)
+{
+  switch (Model_Info(Model_Type).update_dialog) {
+    case Update_Dialog_Kind::CAN: FBootCAN->exec(); break;
+    case Update_Dialog_Kind::USB:
+      FBoot->Form_Type = 2;
+      FBoot->exec();
+      break;
+    case Update_Dialog_Kind::TCP:
+      FBootTCP->BACnetType = bacnet_type;
+      FBootTCP->exec();
+      break;
+  }
+}
+
 // The rest of the main window's creation, after its controls exist.
 void Start_Main_Window(TFFabrivoneFirmWare& window, const std::string& exe_dir)
 {
@@ -90,7 +112,9 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
     };
     Create_PROFINET_XML(Model_Type, Path_Project, ask);
   };
+  actions.Ping_Device = [] { FPingExecute->exec(); };
   actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
+  actions.Show_Update_Dialog = Show_Update_Dialog;
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
   actions.Save_Setting = [] { Save_Setting(); };
@@ -101,10 +125,12 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
       [] { Fpargen->Set_Lang(); },
+      [] { FBootTCP->Set_Lang(); },
       [] { FPROFI_Network->Set_Lang(); },
       [] { FMasterOptions->Set_Lang(); },
       [] { FProfinetFileName->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
+      [] { FPingExecute->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
   FSetting->On_Language_Changed = [&window] {
@@ -139,10 +165,14 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(Fsaveproj, FFabrivoneFirmWare);
   Create_Dialog(FAbout, FFabrivoneFirmWare);
   Create_Dialog(Fpargen, FFabrivoneFirmWare);
+  Create_Dialog(FBootSer, FFabrivoneFirmWare);
+  Create_Dialog(FBootTCP, FFabrivoneFirmWare);
   Create_Dialog(FPROFI_Network, FFabrivoneFirmWare);
+  Create_Dialog(FPing, FFabrivoneFirmWare);
   Create_Dialog(FMasterOptions, FFabrivoneFirmWare);
   Create_Dialog(FProfinetFileName, FFabrivoneFirmWare);
   Create_Dialog(FOpenConf, FFabrivoneFirmWare);
+  Create_Dialog(FPingExecute, FFabrivoneFirmWare);
   Create_Dialog(FSetting, FFabrivoneFirmWare);
   Create_Dialog(FBACnetSetAccess, FFabrivoneFirmWare);
   Create_Dialog(FBACnet_Eng_Unit, FFabrivoneFirmWare);
@@ -150,6 +180,8 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FSet_SDO_Client_Access, FFabrivoneFirmWare);
   Create_Dialog(FSet_SDO_Server_Access, FFabrivoneFirmWare);
   Create_Dialog(FBACnetAccess, FFabrivoneFirmWare);
+  Create_Dialog(FBootCAN, FFabrivoneFirmWare);
+  Create_Dialog(FBoot, FFabrivoneFirmWare);
   Connect_Main_Window(*FFabrivoneFirmWare);
   Connect_Network_Page(*FPROFI_Network);
 }

@@ -7,9 +7,14 @@
 #include "shell/USetting.h"
 #include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
+#include "compiler/dialogs/UBoot.h"
+#include "compiler/dialogs/UBootTCP.h"
+#include "compiler/dialogs/UPingExecute.h"
 #include "support/Temp_Folder.h"
 #include "support/Widget_Finder.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -31,6 +36,21 @@ class Startup_Test : public ::testing::Test {
     Model_Type = saved_model;
     Apply_Settings(Program_Settings{});
     Load_Default_Language();
+  }
+  // Notes the name of the next modal dialog and closes it, so that the step that opened it returns.
+  void Close_Next_Modal(std::string& name)
+  {
+    auto* poll = new QTimer(FFabrivoneFirmWare);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, &name] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      name = modal->objectName().toStdString();
+      poll->deleteLater();
+      poll->stop();
+      static_cast<QDialog*>(modal)->reject();
+    });
+    poll->start();
   }
   int saved_model = 13;
   Temp_Folder folder{"startup"};
@@ -93,8 +113,48 @@ TEST_F(Startup_Test, UpdateDeviceCompilesTheOpenProjectIntoItsBinFolder)
   }
   ASSERT_TRUE(Save_Pargen(File_Pargen, 13, Default_Pargen(13, true)));
   Recorded_Messages boxes;
+  std::string opened;
+  Close_Next_Modal(opened);
   update->click();
+  EXPECT_EQ(opened, "FBoot");
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(std::filesystem::file_size(bin / "bank.bin"), 2048u + 2560u);  // header and station table
   EXPECT_EQ(std::filesystem::file_size(bin / "bank2.bin"), 57344u);
+}
+
+TEST_F(Startup_Test, EachModelOpensItsUpdateDialogAndPingDeviceOpensThePingTest)
+{
+  struct {
+    int model;
+    const char* dialog;
+  } cases[] = {{0, "FBootTCP"}, {7, "FBootTCP"}, {9, "FBootTCP"}, {11, "FBootTCP"},
+               {10, "FBootCAN"}, {12, "FBootCAN"}, {13, "FBoot"}};
+  for (const auto& c : cases) {
+    Model_Type = c.model;
+    Create_All_Dialogs(dir.string());
+    std::string opened;
+    Close_Next_Modal(opened);
+    FFabrivoneFirmWare->Actions.Show_Update_Dialog(2);
+    EXPECT_EQ(opened, c.dialog) << c.model;
+    if (c.model == 7) {
+      EXPECT_EQ(FBootTCP->BACnetType, 2);
+    }
+    if (c.model == 13) {
+      EXPECT_EQ(FBoot->Form_Type, 2);
+    }
+    Close_Next_Modal(opened);
+    FFabrivoneFirmWare->Actions.Ping_Device();
+    EXPECT_EQ(opened, "FPingExecute") << c.model;
+    Free_All_Dialogs();
+  }
+}
+
+TEST_F(Startup_Test, TheTcpUpdateAndThePingTestFollowALanguageChange)
+{
+  Create_All_Dialogs(dir.string());
+  Lang_Strings[147] = "Aggiorna";
+  Lang_Strings[97] = "Prova";
+  FFabrivoneFirmWare->Change_Language();
+  EXPECT_EQ(FBootTCP->windowTitle().toStdString(), "Aggiorna");
+  EXPECT_EQ(FPingExecute->windowTitle().toStdString(), "Prova");
 }

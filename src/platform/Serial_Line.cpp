@@ -1,4 +1,4 @@
-#include "updater/Serial_Line.h"
+#include "platform/Serial_Line.h"
 
 #include <cerrno>
 #include <fcntl.h>
