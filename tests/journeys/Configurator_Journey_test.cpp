@@ -233,7 +233,7 @@ TEST(Journey, UpdateDeviceOnTheOpenProjectWritesTheBankFiles)
     Expect_Dialog_On_Top(user, "Fpargen", Lang(35));
     user.Click("Btn_OK");
     Expect_Still_Running(user, "Set Communication");
-    user.Click("LbButton2");
+    user.Update_Device("FBoot");
     EXPECT_TRUE(user.Running());
     EXPECT_EQ(user.Boxes().size(), 1u);
     EXPECT_EQ(fs::file_size(journey.Path("PROJECTS/P1/bin/bank.bin")), 2048u + 2560u);

@@ -243,6 +243,16 @@ class Journey {
     });
   }
 
+  // "Update Device" on the open project: the bank files are compiled and the model's update dialog
+  // `update_dialog` opens; its Cancel closes it and the main window is on top again.
+  void Update_Device(const std::string& update_dialog)
+  {
+    Click("LbButton2");
+    Wait_For_Window(update_dialog);
+    Click("Btn_Cancel");
+    Wait_For_Main_Window();
+  }
+
   // Waits until the modal dialog `form` (its objectName) is open and on top.
   void Wait_For_Window(const std::string& form)
   {

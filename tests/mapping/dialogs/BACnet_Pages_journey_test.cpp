@@ -108,10 +108,7 @@ TEST_F(BACnet_Journey, RuleWithAPickedUnitReachesTheGatewaysObjectTable)
     expected[0].BACnet_Object_Write_List = {{"Binary Value", "116", "1", "5", "1", "", "valve"}};
     EXPECT_EQ(Expect_File_Bytes(Project("BACnet_SetAccess.xml")), BACnet_SetAccess_Text(expected));
 
-    user.Click("LbButton2");  // Update Device
-    user.On_Gui([] {
-      if (QWidget* update = QApplication::activeModalWidget()) update->close();
-    });
+    user.Update_Device("FBootTCP");
     Expect_Still_Running(user, "Update Device");
     std::string table(BACnet_Image_Size, '\0');
     const std::string record = std::string("\x01\x00\x00\x00\x74\x00\x01\x01", 8) + "valve";

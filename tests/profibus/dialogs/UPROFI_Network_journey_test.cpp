@@ -85,7 +85,7 @@ TEST_F(Network_Journey, MasterOptionsFactorsAreSavedAndCompiledIntoBothSlaves)
               "<PROFIBUS_OPTIONS><WD_Time><WD_Fact1>$FF</WD_Fact1><WD_Fact2>1</WD_Fact2></WD_Time></PROFIBUS_OPTIONS>");
     EXPECT_EQ(Expect_File_Bytes(Project("Net_Profi.xml")), net_profi_);
 
-    user.Click("LbButton2");  // Update Device
+    user.Update_Device("FBoot");
     Expect_Still_Running(user, "Update Device");
     const std::string bank = Expect_File_Bytes(Project("bin/bank.bin"));
     ASSERT_GE(bank.size(), network_project::Slave_Blocks_Offset);
