@@ -24,6 +24,8 @@ const char* const Net_Profi_Name = "Net_Profi.xml";
 bool Has_Offset_Maps(int model) { return model == 4 || model == 5 || model == 10; }
 bool Has_CANopen_Tables(int model) { return model == 8 || model == 13; }
 
+}  // namespace
+
 std::string Net_Profi_Failure(const Net_File_Result& result)
 {
   const std::string context = result.Item >= 0 ? Device_Context(static_cast<std::size_t>(result.Item)) : "";
@@ -38,6 +40,8 @@ std::string Net_Profi_Failure(const Net_File_Result& result)
       return Lang(Text_Malformed_Xml) + Net_Profi_Name;
   }
 }
+
+namespace {
 
 // The slaves of "Net_Profi.xml": the records as the network page loads them, and by the same position
 // their elements and the user parameter bytes by the compile's own rules.

@@ -1167,7 +1167,7 @@ const char* const Built_In_Texts[1300] = {
     /* 1163 */ " ",
     /* 1164 */ " ",
     /* 1165 */ " ",
-    /* 1166 */ " ",
+    /* 1166 */ "The file could not be read when the page was opened. Replace it with the tables shown?",
     /* 1167 */ " ",
     /* 1168 */ " ",
     /* 1169 */ " ",
