@@ -1,6 +1,7 @@
 #include "shell/dialogs/Startup.h"
 
 #include "compiler/UCompiler.h"
+#include "mapping/dialogs/UDefOffset.h"
 #include "platform/qt/Desktop_Link.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
@@ -59,6 +60,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.New_Configuration = [] { return Shows_Ok(Fsaveproj); };
   actions.Open_Configuration = [] { return Shows_Ok(FOpenConf) && Open_Project(FOpenConf->Name_Conf); };
   actions.Set_Communication = [] { Fpargen->exec(); };
+  actions.Define_Offset = [] { FDefOffset->exec(); };
   actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
@@ -69,6 +71,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
       [] { Fpargen->Set_Lang(); },
+      [] { FDefOffset->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
@@ -88,6 +91,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(Fsaveproj);
   Create_Dialog(FAbout);
   Create_Dialog(Fpargen);
+  Create_Dialog(FDefOffset);
   Create_Dialog(FOpenConf);
   Create_Dialog(FSetting);
   Connect_Main_Window(*FFabrivoneFirmWare);
