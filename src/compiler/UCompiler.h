@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-struct Net_File_Result;
-
 struct Bank_Images {
   Byte_Image bank;          // "bank.bin": header and station area
   std::string second_name;  // "bank2.bin", "bank_can.bin", or empty for the models without a second file
@@ -34,9 +32,6 @@ Compile_Result Compile_Project(int model, const std::string& project_folder);
 // and only then renamed over it, so a failed save leaves the previous files as they were. False with
 // `failure` set when a file cannot be written.
 bool Save_Bank_Files(const Bank_Images& images, const std::string& project_folder, std::string& failure);
-
-// The error text of a "Net_Profi.xml" that could not be loaded: what failed, in which file and slave.
-std::string Net_Profi_Failure(const Net_File_Result& result);
 
 // "Update Device": compiles and saves; a failure is shown in an error box. True when the files were written.
 bool Compile_And_Save(int model, const std::string& project_folder);

@@ -1,12 +1,11 @@
 #include "mapping/UDefOffset.h"
 
-#include "compiler/Compiler_Texts.h"
-#include "compiler/UCompiler.h"
 #include "compiler/UOffset_Maps.h"
+#include "mapping/Table_File.h"
 #include "platform/Conversions.h"
-#include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "platform/Xml_Document.h"
+#include "profibus/Net_File_Failure.h"
 #include "profibus/UNet_Files.h"
 #include "shell/ULanguage.h"
 
@@ -21,26 +20,24 @@ constexpr int Text_First_ID = 143;
 constexpr int Text_First_Byte = 144;
 constexpr int Text_Second_ID = 145;
 constexpr int Text_Second_Byte = 146;
-constexpr int Text_Save_Failed = 1097;
-constexpr int Text_Replace_Unread_File = 1166;
 
 bool Is_DeviceNet(int model) { return model == 5 || model == 10; }
 
 // The input or the output side of a slave, with what differs between the two.
 struct Byte_Side {
+  Table_Spec (*table)();
   uint16_t TSlave_DN::*count;
   std::vector<std::string> TSlave_DN::*offsets;
   std::vector<std::string> TSlave_DN::*mnemonics;
   int TDefOffset_Page::*max;
-  const char* list;
   int duplicate_text;  // on DeviceNet; the EtherNet/IP text follows it
   int outside_text;
 };
 
-constexpr Byte_Side Input_Side{&TSlave_DN::ByteIN, &TSlave_DN::SL_ByteIN, &TSlave_DN::SL_ByteIN_M, &TDefOffset_Page::MAX_BYTE_IN,
-                               "ByteIN", Text_Duplicate_In_DeviceNet, Text_Def_Offset_Outside_In};
-constexpr Byte_Side Output_Side{&TSlave_DN::ByteOUT, &TSlave_DN::SL_ByteOUT, &TSlave_DN::SL_ByteOUT_M, &TDefOffset_Page::MAX_BYTE_OUT,
-                                "ByteOUT", Text_Duplicate_In_DeviceNet + 2, Text_Def_Offset_Outside_Out};
+constexpr Byte_Side Input_Side{ByteIN_Table, &TSlave_DN::ByteIN, &TSlave_DN::SL_ByteIN, &TSlave_DN::SL_ByteIN_M, &TDefOffset_Page::MAX_BYTE_IN,
+                               Text_Duplicate_In_DeviceNet, Text_Def_Offset_Outside_In};
+constexpr Byte_Side Output_Side{ByteOUT_Table, &TSlave_DN::ByteOUT, &TSlave_DN::SL_ByteOUT, &TSlave_DN::SL_ByteOUT_M, &TDefOffset_Page::MAX_BYTE_OUT,
+                                Text_Duplicate_In_DeviceNet + 2, Text_Def_Offset_Outside_Out};
 constexpr std::array<Byte_Side, 2> Both_Sides{Input_Side, Output_Side};
 
 uint16_t Byte_Count(int32_t count) { return static_cast<uint16_t>(std::clamp<int32_t>(count, 0, std::numeric_limits<uint16_t>::max())); }
@@ -89,17 +86,6 @@ std::vector<int> Nodes_Of_Slaves(const std::vector<TSlave_DN>& slaves, const std
   return nodes;
 }
 
-// The rows of one list of a node into the slave's bytes, by position; a missing attribute keeps the
-// byte's value, rows beyond the slave's bytes are ignored, a missing list leaves the bytes as they were.
-void Apply_Rows(pugi::xml_node node, const Byte_Side& side, TSlave_DN& slave)
-{
-  const std::vector<pugi::xml_node> rows = Child_Elements(node.child(side.list));
-  for (std::size_t i = 0; i < rows.size() && i < slave.*side.count; ++i) {
-    (slave.*side.offsets)[i] = Attribute_Text_Or(rows[i], "Offset", (slave.*side.offsets)[i]);
-    (slave.*side.mnemonics)[i] = Attribute_Text_Or(rows[i], "Mnemonic", (slave.*side.mnemonics)[i]);
-  }
-}
-
 void Show_Bytes(const TSlave_DN& slave, const Byte_Side& side, Grid_Cells& grid)
 {
   const int count = slave.*side.count;
@@ -119,14 +105,34 @@ void Store_Bytes(const Grid_Cells& grid, const Byte_Side& side, TSlave_DN& slave
   }
 }
 
+// The rows of the node's list into the slave's bytes, by position, as the grid would show them: rows
+// beyond the slave's bytes are ignored, a row without an attribute empties that cell, a missing list
+// leaves the bytes as they were.
+void Apply_Rows(pugi::xml_node node, const Byte_Side& side, TSlave_DN& slave)
+{
+  const Table_Spec table = side.table();
+  Grid_Cells grid;
+  Shape_Table(table, grid);
+  Show_Bytes(slave, side, grid);
+  Read_Row_List(node.child(table.list), table.columns, grid);
+  Store_Bytes(grid, side, slave);
+}
+
 void Write_Rows(pugi::xml_node node, const Byte_Side& side, const TSlave_DN& slave)
 {
-  pugi::xml_node list = node.append_child(side.list);
-  for (std::size_t i = 0; i < slave.*side.count; ++i) {
-    pugi::xml_node row = list.append_child("row");
-    row.append_attribute("Offset").set_value((slave.*side.offsets)[i].c_str());
-    row.append_attribute("Mnemonic").set_value((slave.*side.mnemonics)[i].c_str());
-  }
+  const Table_Spec table = side.table();
+  Grid_Cells grid;
+  Shape_Table(table, grid);
+  Show_Bytes(slave, side, grid);
+  Write_Row_List(node.append_child(table.list), table.columns, grid, slave.*side.count);
+}
+
+Table_Spec Byte_Table(const char* list, const char* tab_name, const char* grid_name, int tab_text, int first_header)
+{
+  Table_Spec table = Make_Table(list, 0, tab_name, grid_name, tab_text);
+  table.columns = {Row_Number_Column(first_header, 60), List_Column(first_header + 1, "Offset", Cell_Editor::Fixed_List, {}, 100),
+                   Text_Column(first_header + 2, "Mnemonic", 300)};
+  return table;
 }
 
 std::string Duplicate_Message(int model, const Byte_Side& side, const TDefOffset_Page::Offset_Owner& first, int id, int byte)
@@ -143,6 +149,17 @@ std::string Outside_Message(const Byte_Side& side, int id, int byte, int max)
 }
 
 }  // namespace
+
+Table_Spec DN_Slaves_Table()
+{
+  Table_Spec table = Make_Table("", 0, "", "ACG_DN_Slaves", No_Text);
+  table.columns = {Text_Column(121, nullptr, 60), Text_Column(122, nullptr, 100), Text_Column(123, nullptr, 100),
+                   Text_Column(124, nullptr, 220)};
+  return table;
+}
+
+Table_Spec ByteIN_Table() { return Byte_Table("ByteIN", "TabSheet1", "ACG_ByteIN", 125, 127); }
+Table_Spec ByteOUT_Table() { return Byte_Table("ByteOUT", "TabSheet2", "ACG_ByteOUT", 126, 130); }
 
 TSlave_DN TSlave_DN::Of_Device(const Device& device)
 {
@@ -192,7 +209,7 @@ void TDefOffset_Page::Read_Array_Sizes(int model, const std::string& pargen_path
   pugi::xml_node root;
   switch (Load_Xml_File(pargen_path, doc, root)) {
     case Xml_Load_Result::Missing: return;
-    case Xml_Load_Result::Malformed: Show_Message(Box_Kind::Error, Lang(Text_Malformed_Xml) + "pargen.xml"); return;
+    case Xml_Load_Result::Malformed: Report_Unreadable_File(pargen_path); return;
     case Xml_Load_Result::Loaded: break;
   }
   MAX_BYTE_IN = Array_Size(root, Is_DeviceNet(model) ? "DN_Num_Byte_IN" : "Num_Byte_IN", model);
@@ -206,7 +223,7 @@ void TDefOffset_Page::Load_Slave_DN(int model, const std::string& net_profi_path
   const Net_File_Result result = Load_Net_Profi(net_profi_path, model, devices);
   if (!result.Ok()) {
     files_unreadable_ = true;
-    Show_Message(Box_Kind::Error, Net_Profi_Failure(result));
+    Show_Message(Box_Kind::Error, Net_File_Failure(result));
     return;
   }
   slave_grid.Set_RowCount(static_cast<int>(devices.size()) + 1);
@@ -226,7 +243,7 @@ void TDefOffset_Page::Load_Offset_Slave_DN(const std::string& def_offset_path)
     case Xml_Load_Result::Missing: return;
     case Xml_Load_Result::Malformed:
       files_unreadable_ = true;
-      Show_Message(Box_Kind::Error, Lang(Text_Malformed_Xml) + "DefOffset.xml");
+      Report_Unreadable_File(def_offset_path);
       return;
     case Xml_Load_Result::Loaded: break;
   }
@@ -316,15 +333,13 @@ bool TDefOffset_Page::Save_Offset_Slave_DN(const std::string& def_offset_path) c
 {
   pugi::xml_document doc;
   Offset_Document(doc);
-  return Save_Xml_File(doc, def_offset_path);
+  return Save_Or_Report(doc, def_offset_path);
 }
 
 bool TDefOffset_Page::Confirm(int model, const std::string& def_offset_path, const Grid_Cells& byte_in, const Grid_Cells& byte_out)
 {
   Save_Data_ByteIN_ByteOUT(byte_in, byte_out);
   if (!Check_Data(model)) return false;
-  if (files_unreadable_ && Show_Message(Box_Kind::Confirm_Yes_No, Lang(Text_Replace_Unread_File)) != Box_Answer::Yes) return false;
-  if (Save_Offset_Slave_DN(def_offset_path)) return true;
-  Show_Message(Box_Kind::Error, Lang(Text_Save_Failed) + def_offset_path);
-  return false;
+  if (files_unreadable_ && !Confirm_Replace_Unreadable()) return false;
+  return Save_Offset_Slave_DN(def_offset_path);
 }

@@ -8,7 +8,7 @@
 // the address was kept are applied by position.
 //
 // The page's state and steps, without widgets: the grids are their cell stores.
-#include "platform/Grid_Cells.h"
+#include "mapping/Table_Spec.h"
 
 #include <array>
 #include <cstdint>
@@ -49,10 +49,12 @@ std::array<int, 2> Def_Offset_Explanation_Texts(int model);
 // The offsets a byte can take: "None", then "0" to max - 1.
 std::vector<std::string> Offset_Items(int max);
 
-// The grids the page fills: the slave list ("ID", "Num Byte IN", "Num Byte OUT", "Mnemonic", no fixed
-// column) and the two byte tables ("Byte", "Offset", "Mnemonic").
-inline constexpr int Slave_Grid_Cols = 4;
-inline constexpr int Byte_Grid_Cols = 3;
+// The grids the page fills, as tables: the slave list ("ID", "Num Byte IN", "Num Byte OUT", "Mnemonic",
+// no fixed column, filled from the network) and the bytes of the shown slave ("Byte", then "Offset"
+// and "Mnemonic", the attributes of the file's rows). Their rows follow the slaves and their bytes.
+Table_Spec DN_Slaves_Table();
+Table_Spec ByteIN_Table();
+Table_Spec ByteOUT_Table();
 inline constexpr int Byte_Col_Offset = 1;
 inline constexpr int Byte_Col_Mnemonic = 2;
 
@@ -101,7 +103,8 @@ class TDefOffset_Page {
   bool Check_Data(int model);
   void Reset_Array_Check();
 
-  // "DefOffset.xml" as the page writes it, replacing the old file whole.
+  // "DefOffset.xml" as the page writes it. The save replaces the old file whole; a failure is shown
+  // in an error box (text 1097 + path) and leaves the old file.
   void Offset_Document(pugi::xml_document& doc) const;
   bool Save_Offset_Slave_DN(const std::string& def_offset_path) const;
 

@@ -40,7 +40,10 @@ class Offset_Round_Trip : public ::testing::Test {
   void Place_With_The_Page(int model, const std::vector<std::string>& inputs_of_7, const std::vector<std::string>& outputs_of_9)
   {
     TDefOffset_Page page;
-    Grid_Cells slaves(Slave_Grid_Cols, 1), in(Byte_Grid_Cols, 1), out(Byte_Grid_Cols, 1);
+    Grid_Cells slaves, in, out;
+    Shape_Table(DN_Slaves_Table(), slaves);
+    Shape_Table(ByteIN_Table(), in);
+    Shape_Table(ByteOUT_Table(), out);
     page.Show(model, {project_.Path("pargen.xml"), project_.Path("Net_Profi.xml"), project_.Path("DefOffset.xml")}, {slaves, in, out});
     for (std::size_t i = 0; i < inputs_of_7.size(); ++i) in.Set_Cells(Byte_Col_Offset, static_cast<int>(i) + 1, inputs_of_7[i]);
     page.ACG_DN_SlavesClick(1, in, out);

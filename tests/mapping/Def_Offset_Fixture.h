@@ -48,6 +48,14 @@ inline std::string Offset_Node(std::initializer_list<const char*> in, std::initi
   return "<Nodo_DNET" + attribute + ">" + Offset_List("ByteIN", in) + Offset_List("ByteOUT", out) + "</Nodo_DNET>";
 }
 
+// An empty grid of the table: its columns and the header row.
+inline Grid_Cells Shaped_Grid(const Table_Spec& table)
+{
+  Grid_Cells grid;
+  Shape_Table(table, grid);
+  return grid;
+}
+
 class Def_Offset_Project : public ::testing::Test {
  protected:
   void SetUp() override { Load_Default_Language(); }

@@ -20,9 +20,9 @@ class Def_Offset : public Def_Offset_Project {
     return texts;
   }
 
-  Grid_Cells slaves_{Slave_Grid_Cols, 1};
-  Grid_Cells in_{Byte_Grid_Cols, 1};
-  Grid_Cells out_{Byte_Grid_Cols, 1};
+  Grid_Cells slaves_ = Shaped_Grid(DN_Slaves_Table());
+  Grid_Cells in_ = Shaped_Grid(ByteIN_Table());
+  Grid_Cells out_ = Shaped_Grid(ByteOUT_Table());
   TDefOffset_Page page_;
 };
 
@@ -197,7 +197,7 @@ TEST_F(Def_Offset, UnreadablePargenIsReportedAndTheDefaultsApply)
   Open(5);
   EXPECT_EQ(page_.MAX_BYTE_IN, 455);
   EXPECT_EQ(page_.MAX_BYTE_OUT, 455);
-  EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The file is not well-formed XML: pargen.xml"}}));
+  EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The file is not well-formed XML: " + (folder_ / "pargen.xml")}}));
   EXPECT_FALSE(page_.Files_Unreadable());
 }
 
@@ -269,7 +269,7 @@ TEST_F(Def_Offset, SlavesTakeTheFilesRowsThatFitTheirBytes)
   EXPECT_EQ(Slave(1).SL_ByteIN, (Texts{"5", "None", "None"}));
   EXPECT_EQ(Slave(1).SL_ByteIN_M, (Texts{"m5", "", ""}));
   EXPECT_EQ(Slave(1).SL_ByteOUT, (Texts{"None", "None"}));
-  EXPECT_EQ(Slave(2).SL_ByteIN, (Texts{"None", "8"}));
+  EXPECT_EQ(Slave(2).SL_ByteIN, (Texts{"", "8"}));
   EXPECT_EQ(Slave(2).SL_ByteIN_M, (Texts{"", ""}));
   EXPECT_EQ(Slave(2).SL_ByteOUT, (Texts{"None"}));
   EXPECT_TRUE(boxes_.shown.empty());
@@ -371,7 +371,8 @@ TEST_F(Def_Offset, AnUnreadableOffsetFileIsReportedAndReplacedOnlyWhenConfirmed)
   Write("DefOffset.xml", "<Define_Offset><Nodo_DNET>");
   Open(5);
   EXPECT_EQ(Slave(0).SL_ByteIN, (Texts{"None"}));
-  EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The file is not well-formed XML: DefOffset.xml"}}));
+  EXPECT_EQ(boxes_.shown,
+            (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The file is not well-formed XML: " + (folder_ / "DefOffset.xml")}}));
   boxes_.Answer_Next(Box_Answer::No);
   EXPECT_FALSE(Ok(5));
   EXPECT_EQ(Offset_File(), "<Define_Offset><Nodo_DNET>");

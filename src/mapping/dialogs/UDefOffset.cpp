@@ -1,5 +1,6 @@
 #include "mapping/dialogs/UDefOffset.h"
 
+#include "mapping/dialogs/Table_Page_Form.h"
 #include "platform/qt/Column_Grid.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
@@ -24,62 +25,28 @@ constexpr int Tabs_Top = Labels_Top + 44;
 constexpr int Tabs_Height = Client_Height - Dialog_Frame::Button_Panel_Height - Margin - Tabs_Top;
 constexpr int Tab_Grid_Height = Tabs_Height - 34;
 
-struct Column {
-  int header_text;
-  int width;
-  Cell_Editor editor;
-};
-
-Column_Grid* Make_Grid(QWidget* parent, const char* name, int fixed_cols, const std::vector<Column>& columns)
-{
-  auto* grid = new Column_Grid(parent);
-  grid->setObjectName(name);
-  grid->Set_Fixed_Cols(fixed_cols);
-  grid->Set_ColCount(static_cast<int>(columns.size()));
-  grid->Set_RowCount(1);
-  for (std::size_t col = 0; col < columns.size(); ++col) {
-    grid->Set_Col_Width(static_cast<int>(col), columns[col].width);
-    grid->Set_Editor(static_cast<int>(col), columns[col].editor);
-  }
-  return grid;
-}
-
-void Set_Headers(Column_Grid* grid, int first_text)
-{
-  for (int col = 0; col < grid->ColCount(); ++col) grid->Set_Cells(col, 0, Lang(first_text + col));
-}
-
-Column_Grid* Make_Byte_Grid(QWidget* tab, const char* name, int first_text)
-{
-  Column_Grid* grid = Make_Grid(tab, name, 1,
-                                {{first_text, 60, Cell_Editor::Text}, {first_text + 1, 100, Cell_Editor::Fixed_List},
-                                 {first_text + 2, 300, Cell_Editor::Text}});
-  grid->setGeometry(0, 0, Inner_Width - 8, Tab_Grid_Height);
-  return grid;
-}
+Column_Grid* Make_Byte_Grid(const Table_Spec& table, QWidget* tab) { return Make_Table_Grid(table, tab, 0, 0, Inner_Width - 8, Tab_Grid_Height); }
 
 }  // namespace
 
 TFDefOffset::TFDefOffset(QWidget* parent) : Dialog_Frame("FDefOffset", parent)
 {
   Label1 = Place<QLabel>(this, "Label1", Margin, Slaves_Top - 18, Inner_Width, 16);
-  ACG_DN_Slaves = Make_Grid(this, "ACG_DN_Slaves", 0,
-                            {{121, 60, Cell_Editor::Text}, {122, 100, Cell_Editor::Text}, {123, 100, Cell_Editor::Text},
-                             {124, 220, Cell_Editor::Text}});
-  ACG_DN_Slaves->setGeometry(Margin, Slaves_Top, Inner_Width, Slaves_Height);
+  ACG_DN_Slaves = Make_Table_Grid(DN_Slaves_Table(), this, Margin, Slaves_Top, Inner_Width, Slaves_Height);
+  ACG_DN_Slaves->Set_Fixed_Cols(0);
   for (int col = 0; col < ACG_DN_Slaves->ColCount(); ++col) ACG_DN_Slaves->Set_Column_Read_Only(col, true);
   ACG_DN_Slaves->Set_Row_Select(true);
   Label2 = Place<QLabel>(this, "Label2", Margin, Labels_Top, Inner_Width, 16);
   Label3 = Place<QLabel>(this, "Label3", Margin, Labels_Top + 20, Inner_Width, 16);
   PageControl1 = Place<QTabWidget>(this, "PageControl1", Margin, Tabs_Top, Inner_Width, Tabs_Height);
   TabSheet1 = new QWidget;
-  TabSheet1->setObjectName("TabSheet1");
+  TabSheet1->setObjectName(ByteIN_Table().tab_name);
   TabSheet2 = new QWidget;
-  TabSheet2->setObjectName("TabSheet2");
+  TabSheet2->setObjectName(ByteOUT_Table().tab_name);
   PageControl1->addTab(TabSheet1, QString());
   PageControl1->addTab(TabSheet2, QString());
-  ACG_ByteIN = Make_Byte_Grid(TabSheet1, "ACG_ByteIN", 127);
-  ACG_ByteOUT = Make_Byte_Grid(TabSheet2, "ACG_ByteOUT", 130);
+  ACG_ByteIN = Make_Byte_Grid(ByteIN_Table(), TabSheet1);
+  ACG_ByteOUT = Make_Byte_Grid(ByteOUT_Table(), TabSheet2);
   Btn_OK = Add_Panel_Button("Btn_OK", Client_Width - 2 * 112 - 16);
   Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 112 - 8);
   Btn_OK->setDefault(true);
@@ -96,11 +63,11 @@ void TFDefOffset::Set_Lang()
   setWindowTitle(Lang_Q(118));
   L_SW_Desc->setText(Lang_Q(119));
   Label1->setText(Lang_Q(120));
-  Set_Headers(ACG_DN_Slaves, 121);
-  PageControl1->setTabText(0, Lang_Q(125));
-  PageControl1->setTabText(1, Lang_Q(126));
-  Set_Headers(ACG_ByteIN, 127);
-  Set_Headers(ACG_ByteOUT, 130);
+  Set_Header_Texts(DN_Slaves_Table(), ACG_DN_Slaves->Table());
+  PageControl1->setTabText(0, Lang_Q(ByteIN_Table().tab_text));
+  PageControl1->setTabText(1, Lang_Q(ByteOUT_Table().tab_text));
+  Set_Header_Texts(ByteIN_Table(), ACG_ByteIN->Table());
+  Set_Header_Texts(ByteOUT_Table(), ACG_ByteOUT->Table());
   Btn_OK->setText(Lang_Q(133));
   Btn_Cancel->setText(Lang_Q(134));
 }
