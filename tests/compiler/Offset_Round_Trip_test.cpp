@@ -8,19 +8,6 @@
 
 namespace {
 
-Device Slave_With_Modules(int32_t id, int32_t inputs, int32_t outputs, std::vector<int32_t> references)
-{
-  Device slave;
-  slave.ID = id;
-  slave.Nome_GDS = "io.gsd";
-  slave.Index_N = 0x1234;
-  slave.Num_Inp = inputs;
-  slave.Num_Out = outputs;
-  for (int32_t reference : references) slave.Mod_Sel.push_back(TModulo{reference, "", 0, {}});
-  slave.Prm_Data_Module.resize(references.size());
-  return slave;
-}
-
 class Offset_Round_Trip : public ::testing::Test {
  protected:
   // A project of slave 7 (4 input bytes) and slave 9 (2 output bytes) for `model`.
@@ -30,7 +17,7 @@ class Offset_Round_Trip : public ::testing::Test {
     pargen.DN_Num_Byte_IN = "455";
     pargen.DN_Num_Byte_OUT = "455";
     project_.Write("pargen.xml", Write_Pargen(model, pargen));
-    project_.Write("Net_Profi.xml", Net_Profi_Text(model, {Slave_With_Modules(7, 4, 0, {2}), Slave_With_Modules(9, 0, 2, {1})}));
+    project_.Write("Net_Profi.xml", Net_Profi_Text(model, {Io_Gsd_Slave(7, 4, 0, {2}), Io_Gsd_Slave(9, 0, 2, {1})}));
     std::string gsd;
     ASSERT_TRUE(Read_File_Bytes(std::string(FABRIVO_TEST_DATA_DIR) + "/io.gsd", gsd));
     project_.Write("GSD_File/io.gsd", gsd);
@@ -92,7 +79,7 @@ TEST_F(Offset_Round_Trip, AStaleFileStopsTheCompileAndLeavesBin)
   project_.Write("bin/bank2.bin", "previous bank2");
   const auto before = project_.Bin_Files();
   // Slave 7 leaves the network: slave 9 now stands at the position of 7's offsets.
-  project_.Write("Net_Profi.xml", Net_Profi_Text(5, {Slave_With_Modules(9, 0, 2, {1})}));
+  project_.Write("Net_Profi.xml", Net_Profi_Text(5, {Io_Gsd_Slave(9, 0, 2, {1})}));
   EXPECT_FALSE(Compile_And_Save(5, project_.Folder()));
   EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error,
                                                    "Error!! DefOffset.xml does not match the PROFIBUS network: open Define Offset "
