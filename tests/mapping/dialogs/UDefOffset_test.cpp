@@ -4,6 +4,8 @@
 #include "platform/qt/Column_Grid.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
+#include "shell/dialogs/Startup.h"
+#include "support/Form_Layout_Check.h"
 #include "support/User_Input.h"
 #include "support/Widget_Finder.h"
 
@@ -147,4 +149,21 @@ TEST_F(Define_Offset_Page, ADuplicateKeepsThePageOpenAndCancelSavesNothing)
   EXPECT_EQ(result, QDialog::Rejected);
   EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error, Lang(139) + "\n\r(First ID = 3 Byte = 0, Second ID = 5 Byte = 0)"}}));
   EXPECT_FALSE(File_Exists(folder_ / "DefOffset.xml"));
+}
+
+TEST_F(Define_Offset_Page, EveryTextIsShownWholeForEitherArray)
+{
+  Set_Application_Rules(*qApp);
+  Write_Network(5, {Network_Slave(3, 2, 0, "A slave with a long model name")});
+  for (int model : {4, 5, 10}) {
+    Model_Type = model;
+    TFDefOffset page;
+    page.show();
+    std::string findings;
+    // The title's code runs behind its description; a grid shows its fixed column's header over its corner.
+    for (const std::string& finding :
+         form_check::Layout_Findings(&page, {{"L_SW_Code", "L_SW_Desc"}, {"QTableCornerButton", "QLabel"}}))
+      findings += "\n  " + finding;
+    EXPECT_TRUE(findings.empty()) << "model " << model << ":" << findings;
+  }
 }
