@@ -7,7 +7,7 @@
 // Usage: a page is a subclass that hands its spec to the constructor
 //   class TFSet_PDO_Access : public Table_Page_Form {
 //    public: TFSet_PDO_Access() : Table_Page_Form(PDO_Access_Page()) {} };
-// and its caller sets Slaves before exec(). Every opening loads the file (first tab active, Do_Copy
+// and its caller opens it with Show_For(devices) (or sets Slaves before exec()). Every opening loads the file (first tab active, Do_Copy
 // cleared); OK checks, saves and accepts, or stays open; Cancel and the close box save nothing.
 // Texts are set once (Set_Lang at creation); messages are read when shown. Pages that do more on a
 // row button override its handler.
@@ -15,6 +15,7 @@
 #include "mapping/Table_Page.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "platform/qt/Column_Grid.h"
+#include "profibus/UDevice.h"
 
 #include <vector>
 
@@ -32,6 +33,10 @@ class Table_Page_Form : public Dialog_Frame {
 
   void Set_Lang();
   const Page_Spec& Spec() const { return spec_; }
+
+  // Shows the page modally, its checks using the network's slaves as `devices` holds them now; true
+  // when it closed with OK (the file written).
+  bool Show_For(const std::vector<Device>& devices);
 
   // The network's slaves (address and byte counts) that the checks use.
   Slave_List Slaves;

@@ -93,6 +93,15 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   FSetting->On_Flags_Changed = [&window] { window.Set_Update_Timer(Enable_Internet, Enable_Update); };
 }
 
+// The CANopen tables that the network page's buttons open.
+void Connect_Network_Page(TFPROFI_Network& page)
+{
+  Network_Page_Actions& actions = page.Actions;
+  actions.Set_SDO_Server = [](const std::vector<Device>& devices) { return FSet_SDO_Server_Access->Show_For(devices); };
+  actions.Set_SDO_Client = [](const std::vector<Device>& devices) { return FSet_SDO_Client_Access->Show_For(devices); };
+  actions.Set_PDO_Access = [](const std::vector<Device>& devices) { return FSet_PDO_Access->Show_For(devices); };
+}
+
 }  // namespace
 
 void Set_Application_Rules(QApplication& app)
@@ -117,6 +126,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FSet_SDO_Client_Access, FFabrivoneFirmWare);
   Create_Dialog(FSet_SDO_Server_Access, FFabrivoneFirmWare);
   Connect_Main_Window(*FFabrivoneFirmWare);
+  Connect_Network_Page(*FPROFI_Network);
 }
 
 void Free_All_Dialogs()
