@@ -24,3 +24,4 @@ inline constexpr int Text_Too_Many_BACnet_Objects = 1130;
 inline constexpr int Text_File_Not_Written = 1131;
 inline constexpr int Text_Device_Context = 1132;
 inline constexpr int Text_Unsafe_File_Name = 1133;
+inline constexpr int Text_Offsets_Not_Matching_Network = 1240;

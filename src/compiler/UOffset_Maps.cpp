@@ -1,7 +1,9 @@
 #include "compiler/UOffset_Maps.h"
 
 #include "compiler/Compile_Failure.h"
+#include "compiler/Compiler_Texts.h"
 #include "platform/Conversions.h"
+#include "shell/ULanguage.h"
 
 namespace {
 
@@ -19,9 +21,19 @@ void Place_Bytes(const Xml_Item_Reader& node, const char* list, int64_t byte_cou
   }
 }
 
+// The page writes each node with its slave's address: a node naming another slave than the one at its
+// position belongs to a network that has changed since, and its bytes would land on the wrong slave.
+void Require_Same_Slave(const Xml_Item_Reader& node, int64_t address)
+{
+  const pugi::xml_attribute id = node.Node().attribute("ID");
+  int64_t stored = 0;
+  if (id && !(Try_Str_To_Int64(id.value(), stored) && stored == address))
+    Fail_Compile(Lang(Text_Offsets_Not_Matching_Network) + node.Context());
+}
+
 }  // namespace
 
-std::size_t Offset_Limit(int model) { return model == 4 ? 500 : 455; }
+std::size_t Offset_Limit(int model) { return model == 5 || model == 10 ? 455 : 500; }
 
 Byte_Image Build_Offset_Maps(int model, const std::string& project_folder, const Slave_List& slaves)
 {
@@ -32,9 +44,10 @@ Byte_Image Build_Offset_Maps(int model, const std::string& project_folder, const
   for (std::size_t k = 0; k < nodes.size() && k < slaves.size(); ++k) {
     const Slave_Summary& slave = slaves[k];
     const Xml_Item_Reader node(nodes[k], file.File_Name(), Slave_Context(static_cast<uint8_t>(slave.id)));
+    Require_Same_Slave(node, slave.id);
     const auto address = static_cast<uint8_t>(slave.id);
     Place_Bytes(node, "ByteIN", slave.num_inp, address, Offset_Limit(model), Input_Map, image);
-    Place_Bytes(node, "ByteOUT", static_cast<uint8_t>(slave.num_out), address, Offset_Limit(model), Output_Map, image);
+    Place_Bytes(node, "ByteOUT", slave.num_out, address, Offset_Limit(model), Output_Map, image);
   }
   return image;
 }

@@ -17,9 +17,10 @@ inline constexpr std::size_t Input_Map = 0;
 inline constexpr std::size_t Output_Map = Offset_Map_Entries * TOffsetMapEntry::Size;
 inline constexpr std::size_t Offset_Maps_Size = 2 * Output_Map;
 
-// Positions below this limit are filled: 500 for EtherNet/IP (model 4), 455 for DeviceNet.
+// Positions below this limit are filled: 455 for DeviceNet (models 5 and 10), 500 for EtherNet/IP (model 4).
 std::size_t Offset_Limit(int model);
 
 // Reads "DefOffset.xml" of the project; its "Nodo_DNET" children belong by position to the slaves of
 // `slaves` (the offset slave list, in the order of "Net_Profi.xml"). A missing file leaves all 0xFF.
+// A node whose "ID" attribute is not the address of the slave at its position stops the compile.
 Byte_Image Build_Offset_Maps(int model, const std::string& project_folder, const Slave_List& slaves);

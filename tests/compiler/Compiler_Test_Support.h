@@ -3,6 +3,7 @@
 #include "compiler/Bank_Bytes.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
+#include "profibus/UDevice.h"
 #include "shell/ULanguage.h"
 #include "support/Temp_Folder.h"
 
@@ -54,6 +55,21 @@ class Temp_Project {
   Temp_Folder temp_{"compiler_test"};
   std::filesystem::path folder_ = temp_.Path();
 };
+
+// A slave described by the test file "io.gsd", with the modules of `references` selected.
+inline Device Io_Gsd_Slave(int32_t id, int32_t inputs, int32_t outputs, std::vector<int32_t> references)
+{
+  Device slave;
+  slave.ID = id;
+  slave.ID_Modbus = id;
+  slave.Nome_GDS = "io.gsd";
+  slave.Index_N = 0x1234;
+  slave.Num_Inp = inputs;
+  slave.Num_Out = outputs;
+  for (int32_t reference : references) slave.Mod_Sel.push_back(TModulo{reference, "", 0, {}});
+  slave.Prm_Data_Module.resize(references.size());
+  return slave;
+}
 
 // "<root><name>value</name>...</root>" from name/value pairs.
 inline std::string Xml_Elements(const std::string& root, std::initializer_list<std::pair<std::string, std::string>> elements)

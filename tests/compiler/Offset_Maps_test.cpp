@@ -11,9 +11,9 @@ std::string Rows(std::initializer_list<const char*> offsets)
   return rows;
 }
 
-std::string Node(std::initializer_list<const char*> in, std::initializer_list<const char*> out)
+std::string Node(std::initializer_list<const char*> in, std::initializer_list<const char*> out, const std::string& id_attribute = "")
 {
-  return "<Nodo_DNET><ByteIN>" + Rows(in) + "</ByteIN><ByteOUT>" + Rows(out) + "</ByteOUT></Nodo_DNET>";
+  return "<Nodo_DNET" + id_attribute + "><ByteIN>" + Rows(in) + "</ByteIN><ByteOUT>" + Rows(out) + "</ByteOUT></Nodo_DNET>";
 }
 
 TEST(Offset_Maps, DeviceNetPlacesBytesBelow455)
@@ -39,6 +39,36 @@ TEST(Offset_Maps, EtherNetIPAccepts499Not500)
   EXPECT_TRUE(Same_Bytes(Build_Offset_Maps(4, project.Folder(), {{4, 3, 0}}), g.bytes));
   g.raw(2 * 499, {0xFF, 0xFF});
   EXPECT_TRUE(Same_Bytes(Build_Offset_Maps(10, project.Folder(), {{4, 3, 0}}), g.bytes));
+}
+
+TEST(Offset_Maps, NodesNamingTheirSlaveArePlacedAndAStaleAddressStops)
+{
+  Temp_Project project;
+  project.Write("DefOffset.xml", "<Define_Offset>" + Node({"5"}, {}, " ID=\"7\"") + Node({"6"}, {}) + Node({"1"}, {}, " ID=\"3\"") +
+                                     "</Define_Offset>");
+  // The third node names a slave the network no longer has, but it has no slave at its position either.
+  Golden g(2048, 0xFF);
+  g.raw(2 * 5, {7, 0}).raw(2 * 6, {9, 0});
+  EXPECT_TRUE(Same_Bytes(Build_Offset_Maps(5, project.Folder(), {{7, 1, 0}, {9, 1, 0}}), g.bytes));
+  // Slave 7 was removed from the network: slave 9 now sits at the position of 7's node.
+  try {
+    Build_Offset_Maps(5, project.Folder(), {{9, 1, 0}});
+    ADD_FAILURE() << "no failure";
+  } catch (const Compile_Failure& failure) {
+    EXPECT_STREQ(failure.what(),
+                 "Error!! DefOffset.xml does not match the PROFIBUS network: open Define Offset and confirm with OK, slave with address 9");
+  }
+}
+
+TEST(Offset_Maps, OutputBytesBeyond255AreCounted)
+{
+  Temp_Project project;
+  std::string rows;
+  for (int j = 0; j < 255; ++j) rows += "<row Offset=\"None\" Mnemonic=\"\"/>";
+  project.Write("DefOffset.xml", "<Define_Offset><Nodo_DNET><ByteIN/><ByteOUT>" + rows + Rows({"3"}) + "</ByteOUT></Nodo_DNET></Define_Offset>");
+  Golden g(2048, 0xFF);
+  g.raw(1024 + 2 * 3, {7, 255});
+  EXPECT_TRUE(Same_Bytes(Build_Offset_Maps(4, project.Folder(), {{7, 0, 256}}), g.bytes));
 }
 
 TEST(Offset_Maps, NoFileLeavesEveryPositionFree)

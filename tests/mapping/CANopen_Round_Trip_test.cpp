@@ -12,26 +12,12 @@
 namespace {
 
 // Slave 3: two "2 Byte Out" modules (4 output bytes); slave 7: "Special 2 out 8 in".
-Device Network_Slave(int32_t id, int32_t inputs, int32_t outputs, std::vector<int32_t> references)
-{
-  Device slave;
-  slave.ID = id;
-  slave.ID_Modbus = id;
-  slave.Nome_GDS = "io.gsd";
-  slave.Index_N = 0x1234;
-  slave.Num_Inp = inputs;
-  slave.Num_Out = outputs;
-  for (int32_t reference : references) slave.Mod_Sel.push_back(TModulo{reference, "", 0, {}});
-  slave.Prm_Data_Module.resize(references.size());
-  return slave;
-}
-
 void Write_Project(const Temp_Project& project)
 {
   project.Write("pargen.xml", Pargen({{"Profi_ID", "20"}, {"Profi_Baud", "10"}, {"CANopen_ID", "5"}, {"CANopen_Baud", "8"},
                                       {"CANopen_Set_Operational", "0"}, {"CANopen_Net_Operational", "0"},
                                       {"CANopen_Delay", "10"}, {"CANopen_SDO_Timeout", "10000"}}));
-  project.Write("Net_Profi.xml", Net_Profi_Text(13, {Network_Slave(3, 0, 4, {1, 1}), Network_Slave(7, 8, 2, {3})}));
+  project.Write("Net_Profi.xml", Net_Profi_Text(13, {Io_Gsd_Slave(3, 0, 4, {1, 1}), Io_Gsd_Slave(7, 8, 2, {3})}));
   std::string gsd;
   const auto tests_folder = std::filesystem::path(FABRIVO_TEST_DATA_DIR).parent_path().parent_path();
   ASSERT_TRUE(Read_File_Bytes((tests_folder / "compiler" / "data" / "io.gsd").string(), gsd));
@@ -44,7 +30,7 @@ void Save_Page(const Page_Spec& page, const Temp_Project& project, const std::st
   Page_Grids grids(page);
   std::size_t table = 0;
   for (const auto& row : first_rows) grids.Row(table++, 1, row);
-  ASSERT_FALSE(Check_Tables(page, grids.Pointers(), Slave_Summaries({Network_Slave(3, 0, 4, {}), Network_Slave(7, 8, 2, {})})));
+  ASSERT_FALSE(Check_Tables(page, grids.Pointers(), Slave_Summaries({Io_Gsd_Slave(3, 0, 4, {}), Io_Gsd_Slave(7, 8, 2, {})})));
   ASSERT_TRUE(Save_Tables(page, project.Path(name), grids.Pointers()));
 }
 

@@ -153,7 +153,16 @@ class Journey {
         emit combo->activated(index);
         return {};
       }
-      return name + " is neither a list nor a combo box";
+      if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
+        QTabBar* bar = tabs->tabBar();
+        for (int index = 0; index < bar->count(); ++index)
+          if (bar->tabText(index) == item) {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+            return {};
+          }
+        return name + " has no tab \"" + item.toStdString() + "\"";
+      }
+      return name + " is neither a list, a combo box nor a tab widget";
     });
   }
 
@@ -214,19 +223,6 @@ class Journey {
       combo->setCurrentIndex(index);
       emit combo->activated(index);
       QCoreApplication::processEvents();
-      return {};
-    });
-  }
-
-  // Shows page `index` of the tab control `tabs` in the window on top, as a click on its tab.
-  void Select_Tab(const std::string& tabs, int index)
-  {
-    Step("select tab " + std::to_string(index) + " of " + tabs, [this, tabs, index]() -> std::string {
-      QWidget* control = nullptr;
-      if (std::string failure = Usable_Control(tabs, control); !failure.empty()) return failure;
-      auto* tab_widget = qobject_cast<QTabWidget*>(control);
-      if (!tab_widget || index >= tab_widget->count()) return tabs + " has no tab " + std::to_string(index);
-      QTest::mouseClick(tab_widget->tabBar(), Qt::LeftButton, Qt::NoModifier, tab_widget->tabBar()->tabRect(index).center());
       return {};
     });
   }

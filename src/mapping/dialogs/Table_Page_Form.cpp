@@ -17,6 +17,14 @@ const std::string No_File;
 
 }  // namespace
 
+Column_Grid* Make_Table_Grid(const Table_Spec& table, QWidget* parent, int left, int top, int width, int height)
+{
+  auto* grid = Place<Column_Grid>(parent, table.grid_name, left, top, width, height);
+  Shape_Table(table, grid->Table());
+  for (std::size_t col = 0; col < table.columns.size(); ++col) grid->Set_Col_Width(static_cast<int>(col), table.columns[col].width);
+  return grid;
+}
+
 Table_Page_Form::Table_Page_Form(Page_Spec spec, QWidget* parent)
     : Dialog_Frame(spec.form_name, parent), spec_(std::move(spec))
 {
@@ -43,9 +51,7 @@ void Table_Page_Form::Add_Table(const Table_Spec& table)
 {
   auto* sheet = new QWidget();
   sheet->setObjectName(table.tab_name);
-  auto* grid = Place<Column_Grid>(sheet, table.grid_name, 0, 0, PageControl1->width() - 8, PageControl1->height() - 30);
-  Shape_Table(table, grid->Table());
-  for (std::size_t col = 0; col < table.columns.size(); ++col) grid->Set_Col_Width(static_cast<int>(col), table.columns[col].width);
+  Column_Grid* grid = Make_Table_Grid(table, sheet, 0, 0, PageControl1->width() - 8, PageControl1->height() - 30);
   PageControl1->addTab(sheet, QString());
   Tab_Sheets.push_back(sheet);
   Tables.push_back(grid);

@@ -22,6 +22,10 @@
 class QPushButton;
 class QTabWidget;
 
+// The grid of `table`, named by it, on `parent` at the given place: columns, editors, items, widths
+// and the table's rows. Pages with grids of their own build them through it too.
+Column_Grid* Make_Table_Grid(const Table_Spec& table, QWidget* parent, int left, int top, int width, int height);
+
 class Table_Page_Form : public Dialog_Frame {
   Q_OBJECT
  public:

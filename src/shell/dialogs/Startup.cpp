@@ -13,6 +13,7 @@
 #include "mapping/dialogs/UBACnetAccess.h"
 #include "mapping/dialogs/UBACnetSetAccess.h"
 #include "mapping/dialogs/UBACnet_Eng_Unit.h"
+#include "mapping/dialogs/UDefOffset.h"
 #include "mapping/dialogs/USet_PDO_Access.h"
 #include "mapping/dialogs/USet_SDO_Client_Access.h"
 #include "mapping/dialogs/USet_SDO_Server_Access.h"
@@ -113,6 +114,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
     Create_PROFINET_XML(Model_Type, Path_Project, ask);
   };
   actions.Ping_Device = [] { FPingExecute->exec(); };
+  actions.Define_Offset = [] { FDefOffset->exec(); };
   actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
   actions.Show_Update_Dialog = Show_Update_Dialog;
   actions.Show_About = [] { FAbout->exec(); };
@@ -128,6 +130,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
       [] { FBootTCP->Set_Lang(); },
       [] { FPROFI_Network->Set_Lang(); },
       [] { FMasterOptions->Set_Lang(); },
+      [] { FDefOffset->Set_Lang(); },
       [] { FProfinetFileName->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
       [] { FPingExecute->Set_Lang(); },
@@ -170,6 +173,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FPROFI_Network, FFabrivoneFirmWare);
   Create_Dialog(FPing, FFabrivoneFirmWare);
   Create_Dialog(FMasterOptions, FFabrivoneFirmWare);
+  Create_Dialog(FDefOffset, FFabrivoneFirmWare);
   Create_Dialog(FProfinetFileName, FFabrivoneFirmWare);
   Create_Dialog(FOpenConf, FFabrivoneFirmWare);
   Create_Dialog(FPingExecute, FFabrivoneFirmWare);

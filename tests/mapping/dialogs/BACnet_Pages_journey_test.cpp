@@ -82,7 +82,7 @@ TEST_F(BACnet_Journey, RuleWithAPickedUnitReachesTheGatewaysObjectTable)
     Click_Slave_Node(user, 0);
     user.Click("Btn_Set_BACnet_Access");
     user.Wait_For_Window("FBACnetSetAccess");
-    user.Select_Tab("PageControl1", 1);
+    user.Pick("PageControl1", "BACnet in Write");
     user.Pick_Cell(Write_Grid, 1, 1, "Binary Value");
     EXPECT_EQ(user.Cell("FBACnetSetAccess", Write_Grid, 6, 1), "1") << "the pick fills Length";
     user.Pick_Cell(Write_Grid, 4, 1, "1");

@@ -1,5 +1,7 @@
 #include "platform/qt/Column_Grid.h"
 
+#include "support/User_Input.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -36,23 +38,6 @@ struct Recorded_Events {
   static std::string Where(int col, int row) { return std::to_string(col) + "," + std::to_string(row); }
   std::vector<std::string> events;
 };
-
-// User input, sent as the window system sends it.
-void Send_Mouse(QWidget* target, QEvent::Type type, QPoint pos)
-{
-  QMouseEvent event(type, pos, target->mapToGlobal(pos), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
-
-void Press_Key(QWidget* target, int key, const QString& text = {})
-{
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &release);
-  QApplication::processEvents();  // an editor commits on Return through a queued call
-}
 
 std::vector<std::string> Items_Of(const QComboBox* combo)
 {
