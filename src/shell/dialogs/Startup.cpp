@@ -1,6 +1,7 @@
 #include "shell/dialogs/Startup.h"
 
 #include "compiler/UCompiler.h"
+#include "mapping/dialogs/URec_Info.h"
 #include "platform/qt/Desktop_Link.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
@@ -90,6 +91,8 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(Fpargen);
   Create_Dialog(FOpenConf);
   Create_Dialog(FSetting);
+  Create_Dialog(FRec_Info);
+  Create_Dialog(F_Sen_Info);
   Connect_Main_Window(*FFabrivoneFirmWare);
 }
 
