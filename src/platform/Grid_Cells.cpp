@@ -157,11 +157,14 @@ void Grid_Cells::Clear_Numbered_Rows()
 
 int Grid_Cells::First_Unused_Row(int key_col, Table_End end) const
 {
-  for (int row = 1; row < row_count_; ++row) {
-    const std::string& key = Cells(key_col, row);
-    if (end == Table_End::Empty_Key ? key.empty() : Trim(key).empty()) return row;
-  }
+  for (int row = 1; row < row_count_; ++row)
+    if (Ends_Table(Cells(key_col, row), end)) return row;
   return row_count_;
+}
+
+bool Grid_Cells::Ends_Table(std::string_view key, Table_End end)
+{
+  return end == Table_End::Empty_Key ? key.empty() : Trim_View(key).empty();
 }
 
 std::string Grid_Cells::Toggled_Check(std::string_view text)

@@ -69,6 +69,8 @@ class Grid_Cells {
   // A table's rows run from row 1 up to, not including, the first row whose cell in `key_col` ends
   // it; RowCount when none does. The rows after that one are not part of the table.
   int First_Unused_Row(int key_col, Table_End end = Table_End::Empty_Key) const;
+  // True when a key cell holding `key` ends a table under `end`.
+  static bool Ends_Table(std::string_view key, Table_End end);
 
   // The text a check-box cell takes when the user ticks or clears it: "Y" after anything but "Y",
   // "N" after "Y".

@@ -1,0 +1,110 @@
+#include "mapping/Row_Checks.h"
+
+#include "mapping/Mapping_Texts.h"
+#include "platform/Conversions.h"
+#include "platform/Message_Box.h"
+#include "shell/ULanguage.h"
+
+#include <algorithm>
+
+namespace {
+
+// What one rule found wrong: its message and, for the address rules, the bound shown after it.
+struct Rule_Failure {
+  int message = No_Text;
+  std::optional<int64_t> bound;
+};
+
+// What the rules of one row share: the slave that the row names, once a Network_Slave rule found it.
+struct Row_State {
+  const Slave_Summary* slave = nullptr;
+};
+
+int32_t Cell_Number(const Grid_Cells& grid, int col, int row) { return Str_To_Int_Def(grid.Cells(col, row), -1); }
+
+const Slave_Summary* Find_Slave(const Slave_List& slaves, int64_t id)
+{
+  auto found = std::find_if(slaves.begin(), slaves.end(), [id](const Slave_Summary& slave) { return slave.id == id; });
+  return found == slaves.end() ? nullptr : &*found;
+}
+
+std::optional<Rule_Failure> Check_Addresses(const Row_Rule& rule, const Grid_Cells& grid, int row, const Row_State& state)
+{
+  const int64_t byte_count =
+      state.slave == nullptr ? 0 : (rule.bytes == Slave_Bytes::Outputs ? state.slave->num_out : state.slave->num_inp);
+  const int available = std::max(grid.ColCount() - rule.col, 0);
+  const int count = std::clamp(Cell_Number(grid, rule.count_col, row), 0, available);
+  for (int k = 0; k < count; ++k) {
+    const int32_t address = Cell_Number(grid, rule.col + k, row);
+    if (address < 0 || address >= byte_count) return Rule_Failure{rule.message + k, byte_count - 1};
+  }
+  return std::nullopt;
+}
+
+std::optional<Rule_Failure> Check_Rule(const Row_Rule& rule, const Grid_Cells& grid, int row, const Slave_List& slaves,
+                                       Row_State& state)
+{
+  const int32_t value = Cell_Number(grid, rule.col, row);
+  switch (rule.kind) {
+    case Rule_Kind::Signed_Range:
+      if (value < rule.low || value > rule.high) return Rule_Failure{rule.message, std::nullopt};
+      return std::nullopt;
+    case Rule_Kind::Value_Set:
+      if (std::find(rule.values.begin(), rule.values.end(), value) == rule.values.end())
+        return Rule_Failure{rule.message, std::nullopt};
+      return std::nullopt;
+    case Rule_Kind::Network_Slave:
+      state.slave = value < 0 ? nullptr : Find_Slave(slaves, value);
+      if (state.slave == nullptr) return Rule_Failure{rule.message, std::nullopt};
+      return std::nullopt;
+    case Rule_Kind::Slave_Addresses:
+      return Check_Addresses(rule, grid, row, state);
+  }
+  return std::nullopt;
+}
+
+Check_Failure Make_Failure(const Page_Spec& page, int table, int row, const Rule_Failure& failure)
+{
+  std::string text = Lang(page.row_prefix) + std::to_string(row) + Lang(failure.message);
+  if (failure.bound) text += std::to_string(*failure.bound);
+  return {table, row, text};
+}
+
+// A row below the table's end that the end rule would not take as empty.
+bool Rows_Below_End(const Table_Spec& table, const Grid_Cells& grid, int end_row)
+{
+  for (int row = end_row + 1; row < grid.RowCount(); ++row)
+    if (!Grid_Cells::Ends_Table(grid.Cells(table.key_col, row), table.end)) return true;
+  return false;
+}
+
+std::optional<Check_Failure> Check_Table(const Page_Spec& page, int table_index, const Grid_Cells& grid,
+                                         const Slave_List& slaves)
+{
+  const Table_Spec& table = page.tables[static_cast<std::size_t>(table_index)];
+  const int end_row = Last_Used_Row(table, grid) + 1;
+  for (int row = 1; row < end_row; ++row) {
+    Row_State state;
+    for (const Row_Rule& rule : table.rules)
+      if (auto failure = Check_Rule(rule, grid, row, slaves, state)) return Make_Failure(page, table_index, row, *failure);
+  }
+  if (Rows_Below_End(table, grid, end_row))
+    return Make_Failure(page, table_index, end_row, Rule_Failure{Text_Rows_Below_Table_End, std::nullopt});
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Check_Failure> Check_Tables(const Page_Spec& page, const Table_Grids& grids, const Slave_List& slaves)
+{
+  for (std::size_t table = 0; table < page.tables.size() && table < grids.size(); ++table)
+    if (auto failure = Check_Table(page, static_cast<int>(table), *grids[table], slaves)) return failure;
+  return std::nullopt;
+}
+
+bool Controllo_dati(const Page_Spec& page, const Table_Grids& grids, const Slave_List& slaves)
+{
+  const std::optional<Check_Failure> failure = Check_Tables(page, grids, slaves);
+  if (failure) Show_Message(Box_Kind::Error, failure->text);
+  return !failure;
+}

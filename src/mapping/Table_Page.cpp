@@ -1,0 +1,29 @@
+#include "mapping/Table_Page.h"
+
+#include "platform/Message_Box.h"
+#include "shell/Comon.h"
+#include "shell/ULanguage.h"
+
+Table_Page_Session Open_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids)
+{
+  Table_Page_Session session;
+  session.file_unreadable = Load_Tables(page, path, grids) == Table_Load::Unreadable;
+  if (session.file_unreadable) Report_Unreadable_File(path);
+  return session;
+}
+
+bool Confirm_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids, const Slave_List& slaves,
+                    const Table_Page_Session& session)
+{
+  if (!Controllo_dati(page, grids, slaves)) return false;
+  if (session.file_unreadable && !Confirm_Replace_Unreadable()) return false;
+  return Save_Tables(page, path, grids);
+}
+
+bool Delete_Table_Row(const Page_Spec& page, Grid_Cells& grid, int row)
+{
+  const std::string question = Lang(page.delete_question) + std::to_string(row);
+  if (Show_Message(Box_Kind::Confirm_Yes_No, question) != Box_Answer::Yes) return false;
+  Grid_Del_Row(row, grid);
+  return true;
+}

@@ -1,0 +1,105 @@
+#include "mapping/Table_Spec.h"
+
+#include "shell/ULanguage.h"
+
+#include <utility>
+
+Column_Spec Row_Number_Column(int header_text, int width) { return Text_Column(header_text, nullptr, width); }
+
+Column_Spec Text_Column(int header_text, const char* attribute, int width)
+{
+  Column_Spec column;
+  column.header_text = header_text;
+  column.attribute = attribute;
+  column.width = width;
+  return column;
+}
+
+Column_Spec Check_Column(int header_text, const char* attribute, int width)
+{
+  Column_Spec column = Text_Column(header_text, attribute, width);
+  column.editor = Cell_Editor::Check_Box;
+  return column;
+}
+
+Column_Spec List_Column(int header_text, const char* attribute, Cell_Editor editor, std::vector<std::string> items, int width)
+{
+  Column_Spec column = Text_Column(header_text, attribute, width);
+  column.editor = editor;
+  column.items = std::move(items);
+  return column;
+}
+
+Table_Spec Make_Table(const char* list, int rows, const char* tab_name, const char* grid_name, int tab_text)
+{
+  Table_Spec table;
+  table.list = list;
+  table.rows = rows;
+  table.tab_name = tab_name;
+  table.grid_name = grid_name;
+  table.tab_text = tab_text;
+  return table;
+}
+
+Row_Rule Signed_Range(int col, int32_t low, int32_t high, int message)
+{
+  Row_Rule rule;
+  rule.kind = Rule_Kind::Signed_Range;
+  rule.col = col;
+  rule.low = low;
+  rule.high = high;
+  rule.message = message;
+  return rule;
+}
+
+Row_Rule Value_Set(int col, std::vector<int32_t> values, int message)
+{
+  Row_Rule rule;
+  rule.kind = Rule_Kind::Value_Set;
+  rule.col = col;
+  rule.values = std::move(values);
+  rule.message = message;
+  return rule;
+}
+
+Row_Rule Network_Slave(int col, int message)
+{
+  Row_Rule rule;
+  rule.kind = Rule_Kind::Network_Slave;
+  rule.col = col;
+  rule.message = message;
+  return rule;
+}
+
+Row_Rule Slave_Addresses(int first_col, int count_col, Slave_Bytes bytes, int first_message)
+{
+  Row_Rule rule;
+  rule.kind = Rule_Kind::Slave_Addresses;
+  rule.col = first_col;
+  rule.count_col = count_col;
+  rule.bytes = bytes;
+  rule.message = first_message;
+  return rule;
+}
+
+void Shape_Table(const Table_Spec& table, Grid_Cells& grid)
+{
+  grid.Set_ColCount(static_cast<int>(table.columns.size()));
+  grid.Set_RowCount(table.rows + 1);
+  for (std::size_t col = 0; col < table.columns.size(); ++col) {
+    grid.Set_Editor(static_cast<int>(col), table.columns[col].editor);
+    grid.Set_Items(static_cast<int>(col), table.columns[col].items);
+  }
+  grid.Clear_Numbered_Rows();
+}
+
+void Set_Header_Texts(const Table_Spec& table, Grid_Cells& grid)
+{
+  for (std::size_t col = 0; col < table.columns.size(); ++col)
+    grid.Set_Cells(static_cast<int>(col), 0, Lang(table.columns[col].header_text));
+}
+
+int Last_Used_Row(const Table_Spec& table, const Grid_Cells& grid)
+{
+  return grid.First_Unused_Row(table.key_col, table.end) - 1;
+}

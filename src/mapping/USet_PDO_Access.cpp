@@ -1,0 +1,76 @@
+#include "mapping/USet_PDO_Access.h"
+
+#include "shell/Program_State.h"
+
+namespace {
+
+constexpr int Table_Rows = 30;
+constexpr int32_t Max_Time = 100000000;
+
+// The columns both tables share: N°, COB-ID, Dimension, PROFIBUS ID, Add B1 to Add B8 (from `first_text`).
+std::vector<Column_Spec> PDO_Columns(int first_text)
+{
+  std::vector<Column_Spec> columns = {Row_Number_Column(first_text), Text_Column(first_text + 1, "COB-ID"),
+                                      Text_Column(first_text + 2, "Dimension"), Text_Column(first_text + 3, "PROFIBUS_ID", 80)};
+  static const char* const addresses[8] = {"Address_B1", "Address_B2", "Address_B3", "Address_B4",
+                                           "Address_B5", "Address_B6", "Address_B7", "Address_B8"};
+  for (int k = 0; k < 8; ++k) columns.push_back(Text_Column(first_text + 4 + k, addresses[k], 50));
+  return columns;
+}
+
+// COB-ID, Dimension, slave and addresses, messages from `first_message`.
+std::vector<Row_Rule> PDO_Rules(int first_message, Slave_Bytes bytes)
+{
+  return {Signed_Range(1, 0, 2047, first_message), Signed_Range(2, 1, 8, first_message + 1),
+          Network_Slave(3, first_message + 2), Slave_Addresses(4, 2, bytes, first_message + 3)};
+}
+
+Table_Spec Receive_PDO()
+{
+  Table_Spec table = Make_Table("Receive_PDO", Table_Rows, "TS_Receive_PDO", "sga", 715);
+  table.columns = PDO_Columns(717);
+  table.columns.push_back(Text_Column(729, "TimeOut", 70));
+  table.columns.push_back(Text_Column(730, "Mnemonic", 150));
+  table.rules = PDO_Rules(751, Slave_Bytes::Outputs);
+  table.rules.push_back(Signed_Range(12, 0, Max_Time, 762));
+  return table;
+}
+
+Table_Spec Transmit_PDO()
+{
+  Table_Spec table = Make_Table("Transmit_PDO", Table_Rows, "TS_Transmit_PDO", "sgb", 716);
+  table.columns = PDO_Columns(731);
+  table.columns.push_back(Text_Column(743, "Send_Time", 70));
+  table.columns.push_back(Check_Column(744, "On_Change", 70));
+  table.columns.push_back(Text_Column(745, "Mnemonic", 150));
+  table.rules = PDO_Rules(763, Slave_Bytes::Inputs);
+  // A send time of 0 would make the gateway send without pause: the lowest is 1, as the message says.
+  table.rules.push_back(Signed_Range(12, 1, Max_Time, 774));
+  return table;
+}
+
+Page_Spec Make_Page()
+{
+  Page_Spec page;
+  page.form_name = "FSet_PDO_Access";
+  page.file = &File_PDO_Access;
+  page.root = "PROFIBUS_Master_to_PDO_CANopen";
+  page.tables = {Receive_PDO(), Transmit_PDO()};
+  page.caption_text = 713;
+  page.description_text = 714;
+  page.ok_text = 746;
+  page.cancel_text = 747;
+  page.delete_text = 748;
+  page.delete_question = 749;
+  page.row_prefix = 750;
+  page.client_width = 1000;
+  return page;
+}
+
+}  // namespace
+
+const Page_Spec& PDO_Access_Page()
+{
+  static const Page_Spec page = Make_Page();
+  return page;
+}

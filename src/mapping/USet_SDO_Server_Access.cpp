@@ -1,0 +1,65 @@
+#include "mapping/USet_SDO_Server_Access.h"
+
+#include "shell/Program_State.h"
+
+namespace {
+
+constexpr int Table_Rows = 500;
+
+// Both tables: N°, Index, SubIndex, N Byte, PROFIBUS ID, Add Byte1 to Add Byte4, Mnemonic.
+std::vector<Column_Spec> Server_Columns(int first_text)
+{
+  return {Row_Number_Column(first_text),
+          Text_Column(first_text + 1, "Index"),
+          Text_Column(first_text + 2, "SubIndex"),
+          Text_Column(first_text + 3, "NByte"),
+          Text_Column(first_text + 4, "PROFIBUS_ID", 80),
+          Text_Column(first_text + 5, "Address_B1", 70),
+          Text_Column(first_text + 6, "Address_B2", 70),
+          Text_Column(first_text + 7, "Address_B3", 70),
+          Text_Column(first_text + 8, "Address_B4", 70),
+          Text_Column(first_text + 9, "Mnemonic", 150)};
+}
+
+std::vector<Row_Rule> Server_Rules(int first_message, Slave_Bytes bytes)
+{
+  return {Signed_Range(1, 0x2000, 0x5FFF, first_message), Signed_Range(2, 0, 255, first_message + 1),
+          Value_Set(3, {1, 2, 4}, first_message + 2), Network_Slave(4, first_message + 3),
+          Slave_Addresses(5, 3, bytes, first_message + 4)};
+}
+
+Table_Spec Server_Table(const char* list, const char* tab_name, const char* grid_name, int tab_text, int first_text,
+                        int first_message, Slave_Bytes bytes)
+{
+  Table_Spec table = Make_Table(list, Table_Rows, tab_name, grid_name, tab_text);
+  table.columns = Server_Columns(first_text);
+  table.rules = Server_Rules(first_message, bytes);
+  return table;
+}
+
+Page_Spec Make_Page()
+{
+  Page_Spec page;
+  page.form_name = "FSet_SDO_Server_Access";
+  page.file = &File_SDO_Server_Access;
+  page.root = "PROFIBUS_Master_to_SDO_Server_CANopen";
+  // A client reading an object gets the slave's input bytes; one writing it sets its output bytes.
+  page.tables = {Server_Table("SDO_Read", "TS_SDO_Read", "sga", 831, 833, 858, Slave_Bytes::Inputs),
+                 Server_Table("SDO_Write", "TS_SDO_Write", "sgb", 832, 843, 866, Slave_Bytes::Outputs)};
+  page.caption_text = 829;
+  page.description_text = 830;
+  page.ok_text = 853;
+  page.cancel_text = 854;
+  page.delete_text = 855;
+  page.delete_question = 856;
+  page.row_prefix = 857;
+  return page;
+}
+
+}  // namespace
+
+const Page_Spec& SDO_Server_Access_Page()
+{
+  static const Page_Spec page = Make_Page();
+  return page;
+}

@@ -1,0 +1,131 @@
+#include "mapping/dialogs/Table_Page_Form.h"
+
+#include "shell/Comon.h"
+#include "shell/Program_State.h"
+#include "shell/dialogs/Dialog_Texts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <utility>
+
+namespace {
+
+constexpr int Button_Width = 112;
+constexpr int Button_Gap = 8;
+const std::string No_File;
+
+}  // namespace
+
+Table_Page_Form::Table_Page_Form(Page_Spec spec, QWidget* parent)
+    : Dialog_Frame(spec.form_name, parent), spec_(std::move(spec))
+{
+  const int width = spec_.client_width;
+  const int height = spec_.client_height;
+  PageControl1 = Place<QTabWidget>(this, "PageControl1", 4, Title_Height + 4, width - 8,
+                                   height - Title_Height - Button_Panel_Height - 8);
+  for (const Table_Spec& table : spec_.tables) Add_Table(table);
+  int left = Button_Gap;
+  Btn_DelRow = Add_Row_Button("Btn_DelRow", left, &Table_Page_Form::Btn_DelRowClick);
+  if (spec_.insert_text != No_Text) Btn_InsRow = Add_Row_Button("Btn_InsRow", left, &Table_Page_Form::Btn_InsRowClick);
+  if (spec_.copy_text != No_Text) Btn_CopyRow = Add_Row_Button("Btn_CopyRow", left, &Table_Page_Form::Btn_CopyRowClick);
+  if (spec_.paste_text != No_Text) Btn_PasteRow = Add_Row_Button("Btn_PasteRow", left, &Table_Page_Form::Btn_PasteRowClick);
+  Btn_OK = Add_Panel_Button("Btn_OK", width - 2 * (Button_Width + Button_Gap));
+  Btn_Cancel = Add_Panel_Button("Btn_Cancel", width - Button_Width - Button_Gap);
+  connect(Btn_OK, &QPushButton::clicked, this, [this] { Btn_OKClick(); });
+  connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  Set_Client_Size(width, height);
+  L_SW_Code->setText(Q(SW_Code));
+  Set_Lang();
+}
+
+void Table_Page_Form::Add_Table(const Table_Spec& table)
+{
+  auto* sheet = new QWidget();
+  sheet->setObjectName(table.tab_name);
+  auto* grid = Place<Column_Grid>(sheet, table.grid_name, 0, 0, PageControl1->width() - 8, PageControl1->height() - 30);
+  Shape_Table(table, grid->Table());
+  for (std::size_t col = 0; col < table.columns.size(); ++col) grid->Set_Col_Width(static_cast<int>(col), table.columns[col].width);
+  PageControl1->addTab(sheet, QString());
+  Tab_Sheets.push_back(sheet);
+  Tables.push_back(grid);
+}
+
+QPushButton* Table_Page_Form::Add_Row_Button(const char* name, int& left, void (Table_Page_Form::*handler)())
+{
+  QPushButton* button = Add_Panel_Button(name, left);
+  left += Button_Width + Button_Gap;
+  connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+  return button;
+}
+
+void Table_Page_Form::Set_Lang()
+{
+  setWindowTitle(Lang_Q(spec_.caption_text));
+  L_SW_Desc->setText(Lang_Q(spec_.description_text));
+  for (std::size_t table = 0; table < spec_.tables.size(); ++table) {
+    PageControl1->setTabText(static_cast<int>(table), Lang_Q(spec_.tables[table].tab_text));
+    Set_Header_Texts(spec_.tables[table], Tables[table]->Table());
+  }
+  Btn_OK->setText(Lang_Q(spec_.ok_text));
+  Btn_Cancel->setText(Lang_Q(spec_.cancel_text));
+  Btn_DelRow->setText(Lang_Q(spec_.delete_text));
+  if (Btn_InsRow) Btn_InsRow->setText(Lang_Q(spec_.insert_text));
+  if (Btn_CopyRow) Btn_CopyRow->setText(Lang_Q(spec_.copy_text));
+  if (Btn_PasteRow) Btn_PasteRow->setText(Lang_Q(spec_.paste_text));
+}
+
+const std::string& Table_Page_Form::File_Path() const { return spec_.file ? *spec_.file : No_File; }
+
+Table_Grids Table_Page_Form::Grids()
+{
+  Table_Grids grids;
+  for (Column_Grid* grid : Tables) grids.push_back(&grid->Table());
+  return grids;
+}
+
+Column_Grid& Table_Page_Form::Active_Grid()
+{
+  const int index = PageControl1->currentIndex();
+  return *Tables[static_cast<std::size_t>(index < 0 ? 0 : index)];
+}
+
+void Table_Page_Form::FormShow()
+{
+  Do_Copy = false;
+  PageControl1->setCurrentIndex(0);
+  session_ = Open_Tables(spec_, File_Path(), Grids());
+}
+
+bool Table_Page_Form::Controllo_dati() { return ::Controllo_dati(spec_, Grids(), Slaves); }
+
+void Table_Page_Form::Btn_OKClick()
+{
+  if (Confirm_Tables(spec_, File_Path(), Grids(), Slaves, session_)) accept();
+}
+
+void Table_Page_Form::Btn_DelRowClick()
+{
+  Column_Grid& grid = Active_Grid();
+  Delete_Table_Row(spec_, grid.Table(), grid.Row());
+}
+
+void Table_Page_Form::Delete_Row(int row, Column_Grid& grid) { Grid_Del_Row(row, grid.Table()); }
+
+void Table_Page_Form::Btn_InsRowClick()
+{
+  Column_Grid& grid = Active_Grid();
+  Grid_Ins_Row(grid.Row(), grid.Table());
+}
+
+void Table_Page_Form::Btn_CopyRowClick()
+{
+  Column_Grid& grid = Active_Grid();
+  if (Grid_Copy_Row(grid.Table(), grid.Row())) Do_Copy = true;
+}
+
+void Table_Page_Form::Btn_PasteRowClick()
+{
+  Column_Grid& grid = Active_Grid();
+  Grid_Paste_Row(grid.Table(), grid.Row(), Do_Copy);
+}

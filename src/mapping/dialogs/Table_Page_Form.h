@@ -1,0 +1,70 @@
+#pragma once
+// The window of a mapping page, built from its Page_Spec: title panel, `PageControl1` with one tab
+// per table each holding its Column_Grid (named by the spec: `sga`, `sgb`, ...), and the button panel
+// with `Btn_OK`, `Btn_Cancel`, `Btn_DelRow` and, where the spec gives their texts, `Btn_InsRow`,
+// `Btn_CopyRow`, `Btn_PasteRow`.
+//
+// Usage: a page is a subclass that hands its spec to the constructor
+//   class TFSet_PDO_Access : public Table_Page_Form {
+//    public: TFSet_PDO_Access() : Table_Page_Form(PDO_Access_Page()) {} };
+// and its caller sets Slaves before exec(). Every opening loads the file (first tab active, Do_Copy
+// cleared); OK checks, saves and accepts, or stays open; Cancel and the close box save nothing.
+// Texts are set once (Set_Lang at creation); messages are read when shown. Pages that do more on a
+// row button override its handler.
+#include "compiler/Slave_Summary.h"
+#include "mapping/Table_Page.h"
+#include "platform/qt/Dialog_Frame.h"
+#include "platform/qt/Column_Grid.h"
+
+#include <vector>
+
+class QPushButton;
+class QTabWidget;
+
+class Table_Page_Form : public Dialog_Frame {
+  Q_OBJECT
+ public:
+  explicit Table_Page_Form(Page_Spec spec, QWidget* parent = nullptr);
+
+  void Set_Lang();
+  const Page_Spec& Spec() const { return spec_; }
+
+  // The network's slaves (address and byte counts) that the checks use.
+  Slave_List Slaves;
+  // A row was copied since the page was opened.
+  bool Do_Copy = false;
+
+  void FormShow();
+  bool Controllo_dati();
+  virtual void Btn_OKClick();
+  virtual void Btn_DelRowClick();
+  virtual void Btn_InsRowClick();
+  virtual void Btn_CopyRowClick();
+  virtual void Btn_PasteRowClick();
+  void Delete_Row(int row, Column_Grid& grid);
+
+  // The grid on the active tab.
+  Column_Grid& Active_Grid();
+  Table_Grids Grids();
+
+  QTabWidget* PageControl1;
+  std::vector<QWidget*> Tab_Sheets;
+  std::vector<Column_Grid*> Tables;  // one per table of the spec, in its order
+  QPushButton* Btn_OK;
+  QPushButton* Btn_Cancel;
+  QPushButton* Btn_DelRow;
+  QPushButton* Btn_InsRow = nullptr;
+  QPushButton* Btn_CopyRow = nullptr;
+  QPushButton* Btn_PasteRow = nullptr;
+
+ protected:
+  void Form_Opened() override { FormShow(); }
+  const std::string& File_Path() const;
+
+ private:
+  QPushButton* Add_Row_Button(const char* name, int& left, void (Table_Page_Form::*handler)());
+  void Add_Table(const Table_Spec& table);
+
+  Page_Spec spec_;
+  Table_Page_Session session_;
+};
