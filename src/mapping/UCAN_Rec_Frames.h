@@ -6,6 +6,7 @@
 // of the record the row holds and moves that with the rows when one is deleted or inserted, so that
 // each frame keeps its own byte choices when the rows are taken back.
 #include "mapping/CAN_Side.h"
+#include "mapping/Table_Spec.h"
 #include "platform/Grid_Cells.h"
 
 #include <array>
@@ -28,6 +29,11 @@ inline constexpr int Send_Mnemonic = 6;
 
 // The grid's column count: column 0 and the frame's texts.
 int CAN_Grid_Cols(CAN_Side side);
+
+// The receive or send frame form as a mapping page without a file: its grid `sga`, texts and row
+// checks (the CobID by its Type, never 0; Dimension; the time column). The table ends at the first
+// empty CobID.
+Page_Spec CAN_Frames_Page(CAN_Side side);
 
 // Which frame of the slave's list each grid row holds.
 class Frame_Rows {

@@ -138,3 +138,111 @@ TEST_F(Frame_Grid, SendFramesKeepTheirBytesThroughAnInsert)
 }
 
 }  // namespace
+
+// ---- The frame forms' OK check ----
+
+#include "mapping/Row_Checks.h"
+#include "shell/ULanguage.h"
+
+namespace {
+
+struct Frame_Check_Case {
+  const char* name;
+  int row;  // the row the frame is typed into; the rows above hold a valid frame
+  const char* cob_id;
+  const char* type;
+  const char* dimension;
+  const char* time;
+  const char* failure;  // "" for a pass; "{time}" stands for the form's time message
+};
+
+const Frame_Check_Case Frame_Check_Cases[] = {
+    {"StandardHighest", 1, "0x7FF", "2.0A (11 bits)", "8", "10000000", ""},
+    {"StandardAboveRange", 1, "0x800", "2.0A (11 bits)", "1", "0", "Error row 1!! CAN CobID must be between 0x000 and 0x7FF"},
+    {"ExtendedHighest", 1, "0x1FFFFFFF", "2.0B (29 bits)", "1", "0", ""},
+    {"ExtendedAboveRange", 1, "0x20000000", "2.0B (29 bits)", "1", "0",
+     "Error row 1!! CAN CobID must be between 0x000 and 0x1FFFFFFF"},
+    {"UpperCaseHexPrefix", 1, "0X7ff", "2.0A (11 bits)", "1", "0", ""},
+    {"TypeComparedIgnoringCase", 1, "0x800", " 2.0a (11 BITS) ", "1", "0",
+     "Error row 1!! CAN CobID must be between 0x000 and 0x7FF"},
+    {"OtherTypeTextTakesTheExtendedRange", 1, "0x800", "29 bits", "1", "0", ""},
+    {"MinusOneStandard", 1, "-1", "2.0A (11 bits)", "1", "0", "Error row 1!! CAN CobID must be between 0x000 and 0x7FF"},
+    {"MinusOneExtended", 1, "-1", "2.0B (29 bits)", "1", "0", "Error row 1!! CAN CobID must be between 0x000 and 0x1FFFFFFF"},
+    {"TextStandard", 1, "abc", "2.0A (11 bits)", "1", "0", "Error row 1!! CAN CobID must be between 0x000 and 0x7FF"},
+    {"TextExtended", 1, "abc", "2.0B (29 bits)", "1", "0", "Error row 1!! CAN CobID must be between 0x000 and 0x1FFFFFFF"},
+    {"EmptyTypeBeforeABadCobID", 1, "abc", " ", "1", "0",
+     "Error row 1!! CobID Type must be 2.0A (11 bits) or 2.0B (29 bits)"},
+    {"BlankOnlyCobIDIsExamined", 1, " ", "2.0A (11 bits)", "1", "0", "Error row 1!! CAN CobID must be between 0x000 and 0x7FF"},
+    {"CobIDZero", 1, "0", "2.0A (11 bits)", "1", "0", "Error row 1!! CAN CobID 0 cannot be used"},
+    {"CobIDZeroInHex", 3, "0x0", "2.0B (29 bits)", "1", "0", "Error row 3!! CAN CobID 0 cannot be used"},
+    {"DimensionZero", 1, "0x10", "2.0A (11 bits)", "0", "0", "Error row 1!! CAN Dimension must be between 1 and 8"},
+    {"LastRowIsExamined", 50, "0x10", "2.0A (11 bits)", "9", "0", "Error row 50!! CAN Dimension must be between 1 and 8"},
+    {"EmptyTime", 1, "0x10", "2.0A (11 bits)", "1", "", "Error row 1{time}"},
+    {"TimeAboveRange", 2, "0x10", "2.0A (11 bits)", "1", "10000001", "Error row 2{time}"},
+    {"TrailingBlankIsNoNumber", 1, "0x10 ", "2.0B (29 bits)", "1", "0",
+     "Error row 1!! CAN CobID must be between 0x000 and 0x1FFFFFFF"},
+};
+
+class Frame_Check : public ::testing::TestWithParam<std::tuple<Frame_Check_Case, CAN_Side>> {
+ protected:
+  static void SetUpTestSuite() { Load_Default_Language(); }
+};
+
+void Type_Frame(Grid_Cells& grid, CAN_Side side, int row, const char* cob_id, const char* type, const char* dimension,
+                const char* time)
+{
+  grid.Set_Cells(CAN_Col::Cob_ID, row, cob_id);
+  grid.Set_Cells(CAN_Col::Type_Cob, row, type);
+  grid.Set_Cells(CAN_Col::Dimension, row, dimension);
+  if (side == CAN_Side::Send) grid.Set_Cells(CAN_Col::TypeSend, row, "On Data Change");
+  grid.Set_Cells(side == CAN_Side::Send ? CAN_Col::SendFrame : CAN_Col::TimeOut, row, time);
+}
+
+std::string Expected_Failure(const Frame_Check_Case& c, CAN_Side side)
+{
+  std::string text = c.failure;
+  const std::string time = side == CAN_Side::Send ? "!! Timer Send must be between 0 and 10000000 ms"
+                                                  : "!! CAN TimeOut must be between 0 and 10000000 ms";
+  if (auto at = text.find("{time}"); at != std::string::npos) text.replace(at, 6, time);
+  return text;
+}
+
+TEST_P(Frame_Check, FirstFailureGivesTheBoxText)
+{
+  const auto& [c, side] = GetParam();
+  const Page_Spec page = CAN_Frames_Page(side);
+  Grid_Cells grid;
+  Shape_Table(page.tables[0], grid);
+  for (int row = 1; row < c.row; ++row) Type_Frame(grid, side, row, "0x100", "2.0B (29 bits)", "8", "1000");
+  Type_Frame(grid, side, c.row, c.cob_id, c.type, c.dimension, c.time);
+  const std::optional<Check_Failure> failure = Check_Tables(page, {&grid}, {});
+  EXPECT_EQ(failure ? failure->text : "", Expected_Failure(c, side));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Frame_Check,
+                         ::testing::Combine(::testing::ValuesIn(Frame_Check_Cases),
+                                            ::testing::Values(CAN_Side::Receive, CAN_Side::Send)),
+                         [](const ::testing::TestParamInfo<Frame_Check::ParamType>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == CAN_Side::Receive ? "_Receive" : "_Send");
+                         });
+
+TEST(Frame_Check_Table, EndsAtTheFirstEmptyCobIDAndRefusesAFrameBelowIt)
+{
+  Load_Default_Language();
+  for (CAN_Side side : {CAN_Side::Receive, CAN_Side::Send}) {
+    const Page_Spec page = CAN_Frames_Page(side);
+    Grid_Cells grid;
+    Shape_Table(page.tables[0], grid);
+    EXPECT_EQ(Check_Tables(page, {&grid}, {}), std::nullopt);
+    Type_Frame(grid, side, 1, "0x10", "2.0A (11 bits)", "1", "0");
+    Type_Frame(grid, side, 3, "", "", "9", "x");  // no CobID: the rest of the row is not looked at
+    EXPECT_EQ(Check_Tables(page, {&grid}, {}), std::nullopt);
+    grid.Set_Cells(CAN_Col::Cob_ID, 4, "0x11");
+    const std::optional<Check_Failure> failure = Check_Tables(page, {&grid}, {});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->text, "Error row 2" + Lang(1165));
+  }
+}
+
+}  // namespace
