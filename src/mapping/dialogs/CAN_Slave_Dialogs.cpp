@@ -1,24 +1,36 @@
 #include "mapping/dialogs/CAN_Slave_Dialogs.h"
 
+#include "mapping/dialogs/UCAN_Rec_Frames.h"
 #include "mapping/dialogs/URec_Info.h"
+#include "profibus/UPROFI_Network_Actions.h"
 #include "shell/dialogs/Dialog_Texts.h"
 
 namespace {
 
-QString Caption(int text, const Device& slave) { return Lang_Q(text) + QString::number(slave.ID); }
-
-}  // namespace
-
-bool Show_CAN_Info(CAN_Info_Form& form, Device& slave)
+template <class Form>
+bool Show_For_Slave(Form& form, Device& slave)
 {
-  const CAN_Side side = form.Side();
-  form.Fill(Cob_IDs_Of(slave, side), Rec_Infos_Of(slave, side), Byte_Choice_Count(slave, side));
-  form.setWindowTitle(Caption(form.Show_Caption(), slave));
+  form.Fill(slave);
+  form.setWindowTitle(Lang_Q(form.Show_Caption()) + QString::number(slave.ID));
   if (form.exec() != QDialog::Accepted) return false;
-  Write_Rec_Infos(slave, side, form.Data_arr);
+  form.Take(slave);
   return true;
 }
 
-bool Show_CAN_Receive_Info(Device& slave) { return Show_CAN_Info(*FRec_Info, slave); }
+}  // namespace
 
-bool Show_CAN_Send_Info(Device& slave) { return Show_CAN_Info(*F_Sen_Info, slave); }
+bool Show_CAN_Receive_Frames(Device& slave) { return Show_For_Slave(*FCAN_Rec_Frames, slave); }
+
+bool Show_CAN_Receive_Info(Device& slave) { return Show_For_Slave(*FRec_Info, slave); }
+
+bool Show_CAN_Send_Frames(Device& slave) { return Show_For_Slave(*FCAN_Send_Frame, slave); }
+
+bool Show_CAN_Send_Info(Device& slave) { return Show_For_Slave(*F_Sen_Info, slave); }
+
+void Connect_CAN_Dialogs(Network_Page_Actions& actions)
+{
+  actions.CAN_Receive = Show_CAN_Receive_Frames;
+  actions.CAN_Receive_Info = Show_CAN_Receive_Info;
+  actions.CAN_Send = Show_CAN_Send_Frames;
+  actions.CAN_Send_Info = Show_CAN_Send_Info;
+}

@@ -103,6 +103,13 @@ void CAN_Info_Form::Fill(const std::vector<std::string>& cob_ids, std::vector<TR
   }
 }
 
+void CAN_Info_Form::Fill(const Device& slave)
+{
+  Fill(Cob_IDs_Of(slave, Side()), Rec_Infos_Of(slave, Side()), Byte_Choice_Count(slave, Side()));
+}
+
+void CAN_Info_Form::Take(Device& slave) const { Write_Rec_Infos(slave, Side(), Data_arr); }
+
 void CAN_Info_Form::Form_Opened() { Btn_OK->setFocus(); }
 
 TRecInfo* CAN_Info_Form::Selected_Frame()

@@ -36,6 +36,10 @@ class CAN_Info_Form : public Dialog_Frame {
   // Before each showing: the frames' CobIDs, their choices (Data_arr) and the byte lists' items
   // "None" and "1" to `item_count`. No frame is selected afterwards.
   void Fill(const std::vector<std::string>& cob_ids, std::vector<TRecInfo> data, int32_t item_count);
+  // The same from the slave's frames of this dialog's side.
+  void Fill(const Device& slave);
+  // After OK: the choices into the frames' Def_Byte texts.
+  void Take(Device& slave) const;
 
   // One element per frame, in list order; the user's choices while the dialog is open.
   std::vector<TRecInfo> Data_arr;

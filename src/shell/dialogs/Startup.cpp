@@ -1,6 +1,8 @@
 #include "shell/dialogs/Startup.h"
 
 #include "compiler/UCompiler.h"
+#include "mapping/dialogs/CAN_Slave_Dialogs.h"
+#include "mapping/dialogs/UCAN_Rec_Frames.h"
 #include "mapping/dialogs/URec_Info.h"
 #include "mapping/dialogs/USet_PDO_Access.h"
 #include "mapping/dialogs/USet_SDO_Client_Access.h"
@@ -104,9 +106,12 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FSet_PDO_Access);
   Create_Dialog(FSet_SDO_Client_Access);
   Create_Dialog(FSet_SDO_Server_Access);
+  Create_Dialog(FCAN_Rec_Frames);
   Create_Dialog(FRec_Info);
+  Create_Dialog(FCAN_Send_Frame);
   Create_Dialog(F_Sen_Info);
   Connect_Main_Window(*FFabrivoneFirmWare);
+  Connect_CAN_Dialogs(FPROFI_Network->Actions);
 }
 
 void Free_All_Dialogs()
