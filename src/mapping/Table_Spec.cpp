@@ -41,14 +41,24 @@ Table_Spec Make_Table(const char* list, int rows, const char* tab_name, const ch
   return table;
 }
 
-Row_Rule Signed_Range(int col, int32_t low, int32_t high, int message)
+namespace {
+
+Row_Rule Rule(Rule_Kind kind, int col, int message)
 {
   Row_Rule rule;
-  rule.kind = Rule_Kind::Signed_Range;
+  rule.kind = kind;
   rule.col = col;
+  rule.message = message;
+  return rule;
+}
+
+}  // namespace
+
+Row_Rule Signed_Range(int col, int32_t low, int32_t high, int message)
+{
+  Row_Rule rule = Rule(Rule_Kind::Signed_Range, col, message);
   rule.low = low;
   rule.high = high;
-  rule.message = message;
   return rule;
 }
 
@@ -78,31 +88,18 @@ Row_Rule On_Choice(Row_Rule rule, int choice_col, std::string choice, bool on_ch
 
 Row_Rule Value_Set(int col, std::vector<int32_t> values, int message)
 {
-  Row_Rule rule;
-  rule.kind = Rule_Kind::Value_Set;
-  rule.col = col;
+  Row_Rule rule = Rule(Rule_Kind::Value_Set, col, message);
   rule.values = std::move(values);
-  rule.message = message;
   return rule;
 }
 
-Row_Rule Network_Slave(int col, int message)
-{
-  Row_Rule rule;
-  rule.kind = Rule_Kind::Network_Slave;
-  rule.col = col;
-  rule.message = message;
-  return rule;
-}
+Row_Rule Network_Slave(int col, int message) { return Rule(Rule_Kind::Network_Slave, col, message); }
 
 Row_Rule Slave_Addresses(int first_col, int count_col, Slave_Bytes bytes, int first_message)
 {
-  Row_Rule rule;
-  rule.kind = Rule_Kind::Slave_Addresses;
-  rule.col = first_col;
+  Row_Rule rule = Rule(Rule_Kind::Slave_Addresses, first_col, first_message);
   rule.count_col = count_col;
   rule.bytes = bytes;
-  rule.message = first_message;
   return rule;
 }
 

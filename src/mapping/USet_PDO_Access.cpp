@@ -1,5 +1,6 @@
 #include "mapping/USet_PDO_Access.h"
 
+#include "mapping/CANopen_Page.h"
 #include "shell/Program_State.h"
 
 namespace {
@@ -51,18 +52,8 @@ Table_Spec Transmit_PDO()
 
 Page_Spec Make_Page()
 {
-  Page_Spec page;
-  page.form_name = "FSet_PDO_Access";
-  page.file = &File_PDO_Access;
-  page.root = "PROFIBUS_Master_to_PDO_CANopen";
-  page.tables = {Receive_PDO(), Transmit_PDO()};
-  page.caption_text = 713;
-  page.description_text = 714;
-  page.ok_text = 746;
-  page.cancel_text = 747;
-  page.delete_text = 748;
-  page.delete_question = 749;
-  page.row_prefix = 750;
+  Page_Spec page = CANopen_Page("FSet_PDO_Access", &File_PDO_Access, "PROFIBUS_Master_to_PDO_CANopen", Receive_PDO(),
+                                Transmit_PDO(), 713, 746);
   page.client_width = 1000;
   return page;
 }

@@ -1,5 +1,6 @@
 #include "mapping/USet_SDO_Client_Access.h"
 
+#include "mapping/CANopen_Page.h"
 #include "shell/Program_State.h"
 
 namespace {
@@ -61,18 +62,8 @@ Table_Spec SDO_Write()
 
 Page_Spec Make_Page()
 {
-  Page_Spec page;
-  page.form_name = "FSet_SDO_Client_Access";
-  page.file = &File_SDO_Client_Access;
-  page.root = "PROFIBUS_Master_to_SDO_Client_CANopen";
-  page.tables = {SDO_Read(), SDO_Write()};
-  page.caption_text = 775;
-  page.description_text = 776;
-  page.ok_text = 804;
-  page.cancel_text = 805;
-  page.delete_text = 806;
-  page.delete_question = 807;
-  page.row_prefix = 808;
+  Page_Spec page = CANopen_Page("FSet_SDO_Client_Access", &File_SDO_Client_Access, "PROFIBUS_Master_to_SDO_Client_CANopen",
+                                SDO_Read(), SDO_Write(), 775, 804);
   page.client_width = 1000;
   return page;
 }

@@ -1,5 +1,6 @@
 #include "mapping/USet_SDO_Server_Access.h"
 
+#include "mapping/CANopen_Page.h"
 #include "shell/Program_State.h"
 
 namespace {
@@ -39,21 +40,10 @@ Table_Spec Server_Table(const char* list, const char* tab_name, const char* grid
 
 Page_Spec Make_Page()
 {
-  Page_Spec page;
-  page.form_name = "FSet_SDO_Server_Access";
-  page.file = &File_SDO_Server_Access;
-  page.root = "PROFIBUS_Master_to_SDO_Server_CANopen";
   // A client reading an object gets the slave's input bytes; one writing it sets its output bytes.
-  page.tables = {Server_Table("SDO_Read", "TS_SDO_Read", "sga", 831, 833, 858, Slave_Bytes::Inputs),
-                 Server_Table("SDO_Write", "TS_SDO_Write", "sgb", 832, 843, 866, Slave_Bytes::Outputs)};
-  page.caption_text = 829;
-  page.description_text = 830;
-  page.ok_text = 853;
-  page.cancel_text = 854;
-  page.delete_text = 855;
-  page.delete_question = 856;
-  page.row_prefix = 857;
-  return page;
+  return CANopen_Page("FSet_SDO_Server_Access", &File_SDO_Server_Access, "PROFIBUS_Master_to_SDO_Server_CANopen",
+                      Server_Table("SDO_Read", "TS_SDO_Read", "sga", 831, 833, 858, Slave_Bytes::Inputs),
+                      Server_Table("SDO_Write", "TS_SDO_Write", "sgb", 832, 843, 866, Slave_Bytes::Outputs), 829, 853);
 }
 
 }  // namespace

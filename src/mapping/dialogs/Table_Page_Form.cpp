@@ -91,6 +91,12 @@ Column_Grid& Table_Page_Form::Active_Grid()
   return *Tables[static_cast<std::size_t>(index < 0 ? 0 : index)];
 }
 
+bool Table_Page_Form::Show_For(const std::vector<Device>& devices)
+{
+  Slaves = Slave_Summaries(devices);
+  return exec() == QDialog::Accepted;
+}
+
 void Table_Page_Form::FormShow()
 {
   Do_Copy = false;

@@ -7,7 +7,7 @@
 // Usage: a page is a subclass that hands its spec to the constructor
 //   class TFSet_PDO_Access : public Table_Page_Form {
 //    public: TFSet_PDO_Access() : Table_Page_Form(PDO_Access_Page()) {} };
-// and its caller sets Slaves before exec(). Every opening loads the file (first tab active, Do_Copy
+// and its caller opens it with Show_For(devices) (or sets Slaves before exec()). Every opening loads the file (first tab active, Do_Copy
 // cleared); OK checks, saves and accepts, or stays open; Cancel and the close box save nothing.
 // A page without a file (Page_Spec::file nullptr) shows the grids as its caller filled them, and
 // its OK checks and accepts; the caller takes the rows back.
@@ -17,6 +17,7 @@
 #include "mapping/Table_Page.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "platform/qt/Column_Grid.h"
+#include "profibus/UDevice.h"
 
 #include <vector>
 
@@ -30,6 +31,10 @@ class Table_Page_Form : public Dialog_Frame {
 
   void Set_Lang();
   const Page_Spec& Spec() const { return spec_; }
+
+  // Shows the page modally, its checks using the network's slaves as `devices` holds them now; true
+  // when it closed with OK (the file written).
+  bool Show_For(const std::vector<Device>& devices);
 
   // The network's slaves (address and byte counts) that the checks use.
   Slave_List Slaves;

@@ -90,6 +90,15 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   FSetting->On_Flags_Changed = [&window] { window.Set_Update_Timer(Enable_Internet, Enable_Update); };
 }
 
+// The CANopen tables that the network page's buttons open.
+void Connect_Network_Page(TFPROFI_Network& page)
+{
+  Network_Page_Actions& actions = page.Actions;
+  actions.Set_SDO_Server = [](const std::vector<Device>& devices) { return FSet_SDO_Server_Access->Show_For(devices); };
+  actions.Set_SDO_Client = [](const std::vector<Device>& devices) { return FSet_SDO_Client_Access->Show_For(devices); };
+  actions.Set_PDO_Access = [](const std::vector<Device>& devices) { return FSet_PDO_Access->Show_For(devices); };
+}
+
 }  // namespace
 
 void Create_All_Dialogs(const std::string& exe_dir)
@@ -111,6 +120,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FCAN_Send_Frame);
   Create_Dialog(F_Sen_Info);
   Connect_Main_Window(*FFabrivoneFirmWare);
+  Connect_Network_Page(*FPROFI_Network);
   Connect_CAN_Dialogs(FPROFI_Network->Actions);
 }
 
