@@ -37,13 +37,19 @@ QPushButton* Panel_Button(QWidget* parent, const char* name, int top)
   return Place<QPushButton>(parent, name, 12, top, Panel_Button_Width, Button_Height);
 }
 
-void Show_At(QWidget* widget, int left, int top)
-{
-  widget->move(left, top);
-  widget->show();
-}
-
 }  // namespace
+
+std::vector<TFPROFI_Network::Placed_Control> TFPROFI_Network::Model_Group(int model) const
+{
+  if (model == 7) return {{Shape_BACnet, 8, 222}, {L_BACnet_Access, 16, 223}, {Btn_Set_BACnet_Access, 12, 241}};
+  if (model == 8 || model == 13)
+    return {{S_CANopen, 8, 222},      {L_CANopen, 16, 223}, {Btn_SDO_Server, 12, 241},
+            {Btn_SDO_Client, 12, 273}, {Btn_PDO, 12, 305}};
+  if (model == 11 || model == 12)
+    return {{S_CAN, 8, 222},           {L_CAN, 16, 223},         {Btn_CAN_Receive, 12, 241},
+            {Btn_CAN_Receive_Info, 12, 273}, {Btn_CAN_Send, 12, 305}, {Btn_CAN_Send_Info, 12, 337}};
+  return {};
+}
 
 TFPROFI_Network::TFPROFI_Network(QWidget* parent) : Dialog_Frame("FPROFI_Network", parent)
 {
@@ -110,31 +116,11 @@ void TFPROFI_Network::FormCreate()
 {
   L_SW_Code->setText(Q(SW_Code));
   Set_Client_Size(Client_Width, Client_Height);
-  const std::vector<QWidget*> groups[] = {
-      {Shape_BACnet, L_BACnet_Access, Btn_Set_BACnet_Access},
-      {S_CANopen, L_CANopen, Btn_SDO_Server, Btn_SDO_Client, Btn_PDO},
-      {S_CAN, L_CAN, Btn_CAN_Receive, Btn_CAN_Receive_Info, Btn_CAN_Send, Btn_CAN_Send_Info},
-  };
-  for (const auto& group : groups)
-    for (QWidget* widget : group) widget->hide();
-  const int model = Model_Type;
-  if (model == 7) {
-    Show_At(Shape_BACnet, 8, 222);
-    Show_At(L_BACnet_Access, 16, 223);
-    Show_At(Btn_Set_BACnet_Access, 12, 241);
-  } else if (model == 8 || model == 13) {
-    Show_At(S_CANopen, 8, 222);
-    Show_At(L_CANopen, 16, 223);
-    Show_At(Btn_SDO_Server, 12, 241);
-    Show_At(Btn_SDO_Client, 12, 273);
-    Show_At(Btn_PDO, 12, 305);
-  } else if (model == 11 || model == 12) {
-    Show_At(S_CAN, 8, 222);
-    Show_At(L_CAN, 16, 223);
-    Show_At(Btn_CAN_Receive, 12, 241);
-    Show_At(Btn_CAN_Receive_Info, 12, 273);
-    Show_At(Btn_CAN_Send, 12, 305);
-    Show_At(Btn_CAN_Send_Info, 12, 337);
+  for (int model : {7, 8, 11})
+    for (const Placed_Control& control : Model_Group(model)) control.widget->hide();
+  for (const auto& [widget, left, top] : Model_Group(Model_Type)) {
+    widget->move(left, top);
+    widget->show();
   }
   Set_Lang();
 }

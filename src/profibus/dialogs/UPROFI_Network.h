@@ -75,6 +75,13 @@ class TFPROFI_Network : public Dialog_Frame {
 
  private:
   void FormCreate();
+  // The controls of the model's group on the right panel, at their places.
+  struct Placed_Control {
+    QWidget* widget;
+    int left;
+    int top;
+  };
+  std::vector<Placed_Control> Model_Group(int model) const;
   Network_File_Paths Paths() const;
   QTreeWidgetItem* Root() const;
   void Add_Slave_Node(const Device& device);

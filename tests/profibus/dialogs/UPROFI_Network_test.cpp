@@ -4,6 +4,8 @@
 
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
+#include "compiler/UCompiler.h"
+#include "profibus/Network_Project.h"
 #include "profibus/dialogs/UMasterOptions.h"
 #include "shell/Project_Folder_Fixture.h"
 #include "support/Expect_File_Bytes.h"
@@ -324,4 +326,23 @@ TEST_F(Network_Page, MasterOptionsTakeTheFactorsBackOnlyOnOk)
   Button("Btn_OK")->click();
   EXPECT_EQ(Expect_File_Bytes(File_Profi_Opt),
             "<PROFIBUS_OPTIONS><WD_Time><WD_Fact1>0x02</WD_Fact1><WD_Fact2>1</WD_Fact2></WD_Time></PROFIBUS_OPTIONS>");
+}
+
+TEST_F(Network_Page, ConfirmingAnUnchangedProjectKeepsItsFilesAndCompilesTheWorkedOutBlocks)
+{
+  ASSERT_TRUE(network_project::Write(project_));
+  const std::string net_profi = Expect_File_Bytes(File_Net_Profi);
+  const std::string profi_opt = Expect_File_Bytes(File_Profi_Opt);
+  page_->show();
+  ASSERT_EQ(page_->Devices.size(), 2u);
+  Button("Btn_OK")->click();
+  EXPECT_EQ(page_->result(), QDialog::Accepted);
+  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_EQ(Expect_File_Bytes(File_Net_Profi), net_profi);
+  EXPECT_EQ(Expect_File_Bytes(File_Profi_Opt), profi_opt);
+
+  ASSERT_TRUE(Compile_And_Save(13, Path_Project));
+  const std::string bank = Expect_File_Bytes(Join_Path(project_, "bin/bank.bin"));
+  ASSERT_GE(bank.size(), network_project::Slave_Blocks_Offset);
+  EXPECT_EQ(bank.substr(network_project::Slave_Blocks_Offset), network_project::Slave_Blocks(0x1E, 0x0A));
 }
