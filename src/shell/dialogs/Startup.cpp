@@ -97,6 +97,7 @@ void Connect_Network_Page(TFPROFI_Network& page)
   actions.Set_SDO_Server = [](const std::vector<Device>& devices) { return FSet_SDO_Server_Access->Show_For(devices); };
   actions.Set_SDO_Client = [](const std::vector<Device>& devices) { return FSet_SDO_Client_Access->Show_For(devices); };
   actions.Set_PDO_Access = [](const std::vector<Device>& devices) { return FSet_PDO_Access->Show_For(devices); };
+  Connect_CAN_Dialogs(actions);
 }
 
 }  // namespace
@@ -121,7 +122,6 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(F_Sen_Info);
   Connect_Main_Window(*FFabrivoneFirmWare);
   Connect_Network_Page(*FPROFI_Network);
-  Connect_CAN_Dialogs(FPROFI_Network->Actions);
 }
 
 void Free_All_Dialogs()
