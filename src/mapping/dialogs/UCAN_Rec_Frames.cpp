@@ -5,8 +5,8 @@
 TFCAN_Rec_Frames* FCAN_Rec_Frames = nullptr;
 TFCAN_Send_Frame* FCAN_Send_Frame = nullptr;
 
-CAN_Frames_Form::CAN_Frames_Form(CAN_Side side, const char* design_desc, int show_caption)
-    : Table_Page_Form(CAN_Frames_Page(side)), side_(side), show_caption_(show_caption)
+CAN_Frames_Form::CAN_Frames_Form(CAN_Side side, const char* design_desc, int show_caption, QWidget* parent)
+    : Table_Page_Form(CAN_Frames_Page(side), parent), side_(side), show_caption_(show_caption)
 {
   L_SW_Desc->setText(design_desc);
 }
@@ -29,6 +29,6 @@ void CAN_Frames_Form::Btn_InsRowClick()
   if (Insert_Table_Row(grid.Table(), row)) rows_.Insert_Row(row);
 }
 
-TFCAN_Rec_Frames::TFCAN_Rec_Frames() : CAN_Frames_Form(CAN_Side::Receive, "Receive CAN Frames", 991) {}
+TFCAN_Rec_Frames::TFCAN_Rec_Frames(QWidget* parent) : CAN_Frames_Form(CAN_Side::Receive, "Receive CAN Frames", 991, parent) {}
 
-TFCAN_Send_Frame::TFCAN_Send_Frame() : CAN_Frames_Form(CAN_Side::Send, "Send CAN Frames", 1038) {}
+TFCAN_Send_Frame::TFCAN_Send_Frame(QWidget* parent) : CAN_Frames_Form(CAN_Side::Send, "Send CAN Frames", 1038, parent) {}

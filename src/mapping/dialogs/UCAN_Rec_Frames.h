@@ -10,7 +10,7 @@
 class CAN_Frames_Form : public Table_Page_Form {
   Q_OBJECT
  public:
-  CAN_Frames_Form(CAN_Side side, const char* design_desc, int show_caption);
+  CAN_Frames_Form(CAN_Side side, const char* design_desc, int show_caption, QWidget* parent);
 
   int Show_Caption() const { return show_caption_; }
   // Before each showing: every row numbered and emptied, frame n in row n + 1.
@@ -30,13 +30,13 @@ class CAN_Frames_Form : public Table_Page_Form {
 class TFCAN_Rec_Frames : public CAN_Frames_Form {
   Q_OBJECT
  public:
-  TFCAN_Rec_Frames();
+  explicit TFCAN_Rec_Frames(QWidget* parent = nullptr);
 };
 
 class TFCAN_Send_Frame : public CAN_Frames_Form {
   Q_OBJECT
  public:
-  TFCAN_Send_Frame();
+  explicit TFCAN_Send_Frame(QWidget* parent = nullptr);
 };
 
 extern TFCAN_Rec_Frames* FCAN_Rec_Frames;

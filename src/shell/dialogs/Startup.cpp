@@ -8,6 +8,7 @@
 #include "mapping/dialogs/USet_SDO_Client_Access.h"
 #include "mapping/dialogs/USet_SDO_Server_Access.h"
 #include "platform/qt/Desktop_Link.h"
+#include "platform/qt/Dialog_Font.h"
 #include "profibus/dialogs/UMasterOptions.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "shell/Model_Table.h"
@@ -23,6 +24,7 @@
 #include "shell/dialogs/Unewp.h"
 #include "shell/dialogs/Version_Check.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <functional>
 #include <vector>
@@ -37,9 +39,9 @@ std::vector<std::function<void()>>& Created_Dialogs()
 }
 
 template <class Form>
-void Create_Dialog(Form*& global)
+void Create_Dialog(Form*& global, QWidget* owner = nullptr)
 {
-  global = new Form();
+  global = new Form(owner);
   Created_Dialogs().push_back([&global] {
     delete global;
     global = nullptr;
@@ -74,6 +76,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Save_Setting = [] { Save_Setting(); };
   actions.Check_Version = [] { return Check_Version(); };
   actions.Open_Link = [](const std::string& target) { Open_Link(target); };
+  actions.End_Program = [] { QCoreApplication::quit(); };
   // The dialogs whose texts follow a change of language, in this order.
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
@@ -102,24 +105,30 @@ void Connect_Network_Page(TFPROFI_Network& page)
 
 }  // namespace
 
+void Set_Application_Rules(QApplication& app)
+{
+  app.setQuitOnLastWindowClosed(false);
+  QApplication::setFont(Dialog_Font());
+}
+
 void Create_All_Dialogs(const std::string& exe_dir)
 {
   Create_Dialog(FFabrivoneFirmWare);
   Start_Main_Window(*FFabrivoneFirmWare, exe_dir);
-  Create_Dialog(Fsaveproj);
-  Create_Dialog(FAbout);
-  Create_Dialog(Fpargen);
-  Create_Dialog(FPROFI_Network);
-  Create_Dialog(FMasterOptions);
-  Create_Dialog(FOpenConf);
-  Create_Dialog(FSetting);
-  Create_Dialog(FSet_PDO_Access);
-  Create_Dialog(FSet_SDO_Client_Access);
-  Create_Dialog(FSet_SDO_Server_Access);
-  Create_Dialog(FCAN_Rec_Frames);
-  Create_Dialog(FRec_Info);
-  Create_Dialog(FCAN_Send_Frame);
-  Create_Dialog(F_Sen_Info);
+  Create_Dialog(Fsaveproj, FFabrivoneFirmWare);
+  Create_Dialog(FAbout, FFabrivoneFirmWare);
+  Create_Dialog(Fpargen, FFabrivoneFirmWare);
+  Create_Dialog(FPROFI_Network, FFabrivoneFirmWare);
+  Create_Dialog(FMasterOptions, FFabrivoneFirmWare);
+  Create_Dialog(FOpenConf, FFabrivoneFirmWare);
+  Create_Dialog(FSetting, FFabrivoneFirmWare);
+  Create_Dialog(FSet_PDO_Access, FFabrivoneFirmWare);
+  Create_Dialog(FSet_SDO_Client_Access, FFabrivoneFirmWare);
+  Create_Dialog(FSet_SDO_Server_Access, FFabrivoneFirmWare);
+  Create_Dialog(FCAN_Rec_Frames, FFabrivoneFirmWare);
+  Create_Dialog(FRec_Info, FFabrivoneFirmWare);
+  Create_Dialog(FCAN_Send_Frame, FFabrivoneFirmWare);
+  Create_Dialog(F_Sen_Info, FFabrivoneFirmWare);
   Connect_Main_Window(*FFabrivoneFirmWare);
   Connect_Network_Page(*FPROFI_Network);
 }
