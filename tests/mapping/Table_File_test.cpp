@@ -4,6 +4,8 @@
 #include "mapping/Page_Grids.h"
 #include "mapping/USet_PDO_Access.h"
 #include "platform/File_Io.h"
+#include "shell/Model_Table.h"
+#include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 
 namespace {
@@ -77,6 +79,45 @@ TEST_F(PDO_File_Load, A_Row_Without_An_Attribute_Gets_That_Cell_Empty)
             (std::vector<std::string>{"0x201", "1", "3", "", "", "", "", "", "", "", "", "0", "Y", ""}));
   EXPECT_EQ(grids[1].Row_Data(2), (std::vector<std::string>{"0x202", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
   Expect_Empty(0);
+}
+
+}  // namespace
+
+namespace {
+
+// A page of one table whose file carries the version comment, with a drop-down and a check-box column.
+Page_Spec Versioned_Page()
+{
+  Table_Spec table = Make_Table("Rows", 3, "TS_Rows", "sga", No_Text);
+  table.end = Table_End::Empty_Key;
+  table.columns = {Row_Number_Column(No_Text), Text_Column(No_Text, "Key"),
+                   List_Column(No_Text, "Kind", Cell_Editor::Fixed_List, {"A", "B"}), Check_Column(No_Text, "Flag"),
+                   Text_Column(No_Text, nullptr)};
+  Page_Spec page;
+  page.root = "Versioned";
+  page.version_comment = true;
+  page.tables = {table};
+  return page;
+}
+
+TEST(Table_File, Shape_Editors_And_The_Version_Comment)
+{
+  const int saved_model = Model_Type;
+  Model_Type = 9;
+  const Page_Spec page = Versioned_Page();
+  Page_Grids grids(page);
+  EXPECT_EQ(grids[0].RowCount(), 4);
+  EXPECT_EQ(grids[0].ColCount(), 5);
+  EXPECT_EQ(grids[0].Editor(2), Cell_Editor::Fixed_List);
+  EXPECT_EQ(grids[0].Items(2), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(grids[0].Editor(3), Cell_Editor::Check_Box);
+  // A blank-only key is a row under Empty_Key; the column without an attribute is not written.
+  grids.Row(0, 1, {" ", "B", "Y", "not saved"});
+  Temp_Folder folder;
+  EXPECT_TRUE(Save_Tables(page, folder / "v.xml", grids.Pointers()));
+  EXPECT_EQ(Expect_File_Bytes(folder / "v.xml"),
+            "<Versioned><Rows><row Key=\" \" Kind=\"B\" Flag=\"Y\"/></Rows></Versioned><!--SW_VERSION = 1.000-->");
+  Model_Type = saved_model;
 }
 
 }  // namespace
