@@ -132,3 +132,23 @@ TEST_F(CAN_Round_Trip, FramesAndByteMapsReachTheFrameTableAndKeepTogetherAfterAD
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CAN_Round_Trip, AByteMappedBeyondASlaveThatLostBytesStopsTheUpdateWithAnErrorBox)
+{
+  Type_Rows("FCAN_Rec_Frames", {{"0x123", "2.0A (11 bits)", "2", "1000", ""}});
+  ASSERT_TRUE(Show_CAN_Receive_Frames(slave_));
+  Pick_Bytes("FRec_Info", {{1, 3}});
+  ASSERT_TRUE(Show_CAN_Receive_Info(slave_));
+  slave_.Num_Out = 2;  // the slave's modules changed afterwards
+  ASSERT_TRUE(Save_Net_Profi(project_.Path("Net_Profi.xml"), 12, {slave_}).Ok());
+
+  EXPECT_FALSE(Compile_And_Save(12, project_.Folder()));
+  EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error,
+                                                   "Error!! CAN data byte 2 of the receive frame 1 is mapped to PROFIBUS byte 3 "
+                                                   "beyond the slave's bytes, the highest is 2, slave with address 4"}}));
+  EXPECT_TRUE(project_.Bin_Files().empty());
+}
+
+}  // namespace
