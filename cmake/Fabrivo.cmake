@@ -35,6 +35,7 @@ function(fabrivo_test_program name folder)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(ARG_DIALOGS)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/Qt_Test_Main.cpp)
+    target_link_libraries(${name} PRIVATE Qt6::Test)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
   else()

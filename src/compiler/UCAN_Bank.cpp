@@ -4,9 +4,11 @@
 #include "compiler/Compiler_Texts.h"
 #include "compiler/UBank_Header.h"
 #include "compiler/UPargen_Reader.h"
+#include "mapping/CAN_Side.h"
 #include "platform/Conversions.h"
 #include "shell/ULanguage.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -29,20 +31,44 @@ std::optional<int64_t> Child_Number(pugi::xml_node item, const char* name)
   return value;
 }
 
+// The PROFIBUS byte numbers of "DefByte1" to "DefByte8", or nothing when one is missing.
+std::optional<std::array<int64_t, 8>> Def_Bytes(pugi::xml_node item)
+{
+  std::array<int64_t, 8> numbers{};
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    const auto def_byte = Child_Text(item, ("DefByte" + std::to_string(k + 1)).c_str());
+    if (!def_byte) return std::nullopt;
+    numbers[k] = Str_To_Int64_Def(*def_byte, 0);
+  }
+  return numbers;
+}
+
+// A byte tied to a PROFIBUS byte the slave does not have would move another slave's data or none.
+void Require_Slave_Bytes(const std::array<int64_t, 8>& numbers, const CAN_Frame_Owner& owner, bool send, int64_t frame)
+{
+  const int64_t highest = Byte_Choice_Count(owner.slave, send ? CAN_Side::Send : CAN_Side::Receive);
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (numbers[k] >= 0 && numbers[k] <= highest) continue;
+    Fail_Compile(Lang(Text_CAN_Data_Byte) + std::to_string(k + 1) + Lang(send ? Text_Of_Send_Frame : Text_Of_Receive_Frame) +
+                 std::to_string(frame + 1) + Lang(Text_Mapped_To_Profibus_Byte) + std::to_string(numbers[k]) +
+                 Lang(Text_Highest_Slave_Byte) + std::to_string(highest) + Slave_Context(owner.slave.ID));
+  }
+}
+
 // One frame as the table stores it, or nothing when the item lacks an element or a number.
-std::optional<Byte_Image> Frame_Record(pugi::xml_node item, uint8_t profibus_address, bool send)
+std::optional<Byte_Image> Frame_Record(pugi::xml_node item, const CAN_Frame_Owner& owner, bool send, int64_t frame)
 {
   const auto cob_id = Child_Number(item, "Cob_ID");
   const auto type_cob = Child_Text(item, "Type_Cob");
   const auto dimension = Child_Number(item, "Dimension");
   const auto time = Child_Number(item, send ? "SendFrame" : "TimeOut");
-  if (!cob_id || !type_cob || !dimension || !time) return std::nullopt;
+  const auto def_bytes = Def_Bytes(item);
+  if (!cob_id || !type_cob || !dimension || !time || !def_bytes) return std::nullopt;
+  Require_Slave_Bytes(*def_bytes, owner, send, frame);
   Byte_Image record(TCANFrameEntry::Size, 0);
-  for (int k = 1; k <= 8; ++k) {
-    const auto def_byte = Child_Text(item, ("DefByte" + std::to_string(k)).c_str());
-    if (!def_byte) return std::nullopt;
-    const auto number = static_cast<uint8_t>(Str_To_Int64_Def(*def_byte, 0));
-    Put_U8(record, TCANFrameEntry::Byte_Map + static_cast<std::size_t>(k - 1), number == 0 ? Unused_Byte : number - 1);
+  for (std::size_t k = 0; k < def_bytes->size(); ++k) {
+    const auto number = static_cast<uint8_t>((*def_bytes)[k]);
+    Put_U8(record, TCANFrameEntry::Byte_Map + k, number == 0 ? Unused_Byte : number - 1);
   }
   const bool extended = Trim(*type_cob) == "2.0B (29 bits)";
   Put_U32(record, TCANFrameEntry::Identifier, static_cast<uint32_t>(*cob_id) | (extended ? Extended_Identifier : 0));
@@ -53,7 +79,7 @@ std::optional<Byte_Image> Frame_Record(pugi::xml_node item, uint8_t profibus_add
   } else {
     Put_U32(record, TCANFrameEntry::Time_Out, static_cast<uint64_t>(*time));
   }
-  Put_U8(record, TCANFrameEntry::Profibus_Address, profibus_address);
+  Put_U8(record, TCANFrameEntry::Profibus_Address, owner.address);
   Put_U8(record, TCANFrameEntry::Direction, send ? 1 : 0);
   Put_U8(record, TCANFrameEntry::Length, static_cast<uint64_t>(*dimension));
   return record;
@@ -73,7 +99,7 @@ uint32_t CAN_Profibus_Rate(int64_t index)
 
 CAN_Frame_Table::CAN_Frame_Table() : image_(CAN_Frame_Image_Size, 0) {}
 
-void CAN_Frame_Table::Add_Slave_Frames(pugi::xml_node device, uint8_t profibus_address)
+void CAN_Frame_Table::Add_Slave_Frames(pugi::xml_node device, const CAN_Frame_Owner& owner)
 {
   struct Frame_List {
     const char* count;
@@ -87,13 +113,13 @@ void CAN_Frame_Table::Add_Slave_Frames(pugi::xml_node device, uint8_t profibus_a
     if (!list) continue;
     const std::vector<pugi::xml_node> items = Child_Elements(list);
     for (int64_t j = 0; j < count && j < static_cast<int64_t>(items.size()); ++j)
-      Add_Frame(items[static_cast<std::size_t>(j)], profibus_address, frames.send);
+      Add_Frame(items[static_cast<std::size_t>(j)], owner, frames.send, j);
   }
 }
 
-void CAN_Frame_Table::Add_Frame(pugi::xml_node item, uint8_t profibus_address, bool send)
+void CAN_Frame_Table::Add_Frame(pugi::xml_node item, const CAN_Frame_Owner& owner, bool send, int64_t frame)
 {
-  const std::optional<Byte_Image> record = Frame_Record(item, profibus_address, send);
+  const std::optional<Byte_Image> record = Frame_Record(item, owner, send, frame);
   if (!record) return;
   if (count_ < CAN_Frame_Capacity)
     std::copy(record->begin(), record->end(), image_.begin() + static_cast<std::ptrdiff_t>(count_ * TCANFrameEntry::Size));

@@ -3,6 +3,7 @@
 // ("bank_can.bin").
 #include "compiler/Bank_Bytes.h"
 #include "compiler/UBank_Header.h"
+#include "profibus/UDevice.h"
 
 #include <pugixml.hpp>
 #include <string>
@@ -33,20 +34,27 @@ inline constexpr std::size_t CAN_Frame_Image_Size = CAN_Frame_Capacity * TCANFra
 uint32_t CAN_Rate(int64_t index);
 uint32_t CAN_Profibus_Rate(int64_t index);
 
+// The slave whose frames are added: its record (byte counts) and its PROFIBUS address (low 8 bits).
+struct CAN_Frame_Owner {
+  const Device& slave;
+  uint8_t address;
+};
+
 // The CAN frame table being filled, slave after slave.
 class CAN_Frame_Table {
  public:
   CAN_Frame_Table();
   // Adds the receive frames, then the send frames of one "Device" element of "Net_Profi.xml". A frame
-  // that lacks an element or whose number does not convert is skipped.
-  void Add_Slave_Frames(pugi::xml_node device, uint8_t profibus_address);
+  // that lacks an element or whose number does not convert is skipped. A frame byte tied to a
+  // PROFIBUS byte beyond the slave's bytes (Byte_Choice_Count) stops the compile.
+  void Add_Slave_Frames(pugi::xml_node device, const CAN_Frame_Owner& owner);
   // The frames added; more than the table holds stop the compile.
   void Require_Capacity() const;
   std::size_t Count() const { return count_; }
   const Byte_Image& Image() const { return image_; }
 
  private:
-  void Add_Frame(pugi::xml_node item, uint8_t profibus_address, bool send);
+  void Add_Frame(pugi::xml_node item, const CAN_Frame_Owner& owner, bool send, int64_t frame);
 
   Byte_Image image_;
   std::size_t count_ = 0;

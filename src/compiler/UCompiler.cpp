@@ -104,7 +104,7 @@ CAN_Frame_Table Build_Frame_Table(const Network& network)
 {
   CAN_Frame_Table frames;
   for (std::size_t i = 0; i < network.devices.size(); ++i)
-    frames.Add_Slave_Frames(network.elements[i], static_cast<uint8_t>(network.devices[i].ID));
+    frames.Add_Slave_Frames(network.elements[i], {network.devices[i], static_cast<uint8_t>(network.devices[i].ID)});
   frames.Require_Capacity();
   return frames;
 }

@@ -42,13 +42,30 @@ std::optional<Rule_Failure> Check_Addresses(const Row_Rule& rule, const Grid_Cel
   return std::nullopt;
 }
 
+bool Rule_Applies(const Row_Rule& rule, const Grid_Cells& grid, int row)
+{
+  if (rule.choice_col == 0) return true;
+  const bool chosen = Lower_Ascii(Trim(grid.Cells(rule.choice_col, row))) == Lower_Ascii(Trim(rule.choice));
+  return chosen == rule.on_choice;
+}
+
 std::optional<Rule_Failure> Check_Rule(const Row_Rule& rule, const Grid_Cells& grid, int row, const Slave_List& slaves,
                                        Row_State& state)
 {
+  if (!Rule_Applies(rule, grid, row)) return std::nullopt;
   const int32_t value = Cell_Number(grid, rule.col, row);
   switch (rule.kind) {
     case Rule_Kind::Signed_Range:
       if (value < rule.low || value > rule.high) return Rule_Failure{rule.message, std::nullopt};
+      return std::nullopt;
+    case Rule_Kind::Unsigned_Range: {
+      const auto unsigned_value = static_cast<uint32_t>(value);
+      if (unsigned_value < static_cast<uint32_t>(rule.low) || unsigned_value > static_cast<uint32_t>(rule.high))
+        return Rule_Failure{rule.message, std::nullopt};
+      return std::nullopt;
+    }
+    case Rule_Kind::Not_Blank:
+      if (Trim(grid.Cells(rule.col, row)).empty()) return Rule_Failure{rule.message, std::nullopt};
       return std::nullopt;
     case Rule_Kind::Value_Set:
       if (std::find(rule.values.begin(), rule.values.end(), value) == rule.values.end())

@@ -1,5 +1,6 @@
 #include "mapping/Table_Page.h"
 
+#include "mapping/Mapping_Texts.h"
 #include "platform/Message_Box.h"
 #include "shell/Comon.h"
 #include "shell/ULanguage.h"
@@ -31,5 +32,15 @@ bool Delete_Table_Row(const Page_Spec& page, Grid_Cells& grid, int row)
   const std::string question = Lang(page.delete_question) + std::to_string(row);
   if (Show_Message(Box_Kind::Confirm_Yes_No, question) != Box_Answer::Yes) return false;
   Grid_Del_Row(row, grid);
+  return true;
+}
+
+bool Insert_Table_Row(Grid_Cells& grid, int row)
+{
+  if (row < 1 || row >= grid.RowCount()) return false;
+  if (Grid_Row_In_Use(grid, grid.RowCount() - 1) &&
+      Show_Message(Box_Kind::Confirm_Yes_No, Lang(Text_Insert_Loses_Last_Row)) != Box_Answer::Yes)
+    return false;
+  Grid_Ins_Row(row, grid);
   return true;
 }

@@ -6,6 +6,7 @@
 //   Table_Page_Session session = Open_Tables(page, path, grids);      // FormShow
 //   if (Confirm_Tables(page, path, grids, slaves, session)) accept(); // Btn_OKClick
 //   Delete_Table_Row(page, grid, row);                                // Btn_DelRowClick
+//   Insert_Table_Row(grid, row);                                      // Btn_InsRowClick
 #include "mapping/Row_Checks.h"
 #include "mapping/Table_File.h"
 #include "mapping/Table_Spec.h"
@@ -25,6 +26,10 @@ Table_Page_Session Open_Tables(const Page_Spec& page, const std::string& path, c
 // the file is as it was and the page stays open.
 bool Confirm_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids, const Slave_List& slaves,
                     const Table_Page_Session& session);
+
+// Opens an empty row at `row` through Grid_Ins_Row; when the last row is in use (Grid_Row_In_Use),
+// whose content would be lost, only after Yes to question 1176. True when inserted.
+bool Insert_Table_Row(Grid_Cells& grid, int row);
 
 // Asks the page's delete question + `row`; on Yes deletes the row through Grid_Del_Row. True when deleted.
 bool Delete_Table_Row(const Page_Spec& page, Grid_Cells& grid, int row);

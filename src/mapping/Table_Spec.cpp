@@ -62,6 +62,30 @@ Row_Rule Signed_Range(int col, int32_t low, int32_t high, int message)
   return rule;
 }
 
+Row_Rule Unsigned_Range(int col, int32_t low, int32_t high, int message)
+{
+  Row_Rule rule = Signed_Range(col, low, high, message);
+  rule.kind = Rule_Kind::Unsigned_Range;
+  return rule;
+}
+
+Row_Rule Not_Blank(int col, int message)
+{
+  Row_Rule rule;
+  rule.kind = Rule_Kind::Not_Blank;
+  rule.col = col;
+  rule.message = message;
+  return rule;
+}
+
+Row_Rule On_Choice(Row_Rule rule, int choice_col, std::string choice, bool on_choice)
+{
+  rule.choice_col = choice_col;
+  rule.choice = std::move(choice);
+  rule.on_choice = on_choice;
+  return rule;
+}
+
 Row_Rule Value_Set(int col, std::vector<int32_t> values, int message)
 {
   Row_Rule rule = Rule(Rule_Kind::Value_Set, col, message);

@@ -40,7 +40,7 @@ Column_Spec Check_Column(int header_text, const char* attribute, int width = 64)
 Column_Spec List_Column(int header_text, const char* attribute, Cell_Editor editor, std::vector<std::string> items,
                         int width = 64);
 
-enum class Rule_Kind { Signed_Range, Value_Set, Network_Slave, Slave_Addresses, Row_Function };
+enum class Rule_Kind { Signed_Range, Unsigned_Range, Not_Blank, Value_Set, Network_Slave, Slave_Addresses, Row_Function };
 
 // A page's own check of a whole row: the failure's message (shown after the prefix and the row), or nothing.
 using Row_Check = std::function<std::optional<std::string>(const Grid_Cells& grid, int row)>;
@@ -58,11 +58,24 @@ struct Row_Rule {
   std::vector<int32_t> values;
   int count_col = 0;                  // Slave_Addresses: the column holding how many addresses are used
   Slave_Bytes bytes = Slave_Bytes::Inputs;
+  // The rule runs only when the cell in `choice_col` (trimmed, ignoring letter case) equals
+  // `choice` (`on_choice` true) or differs from it (false); 0: always.
+  int choice_col = 0;
+  std::string choice;
+  bool on_choice = true;
   Row_Check check;                    // Row_Function
 };
 
 // The number in `col` from `low` to `high`.
 Row_Rule Signed_Range(int col, int32_t low, int32_t high, int message);
+// The number in `col` taken as unsigned 32 bits (so that -1 and a text that is no number are above
+// every bound) from `low` to `high`.
+Row_Rule Unsigned_Range(int col, int32_t low, int32_t high, int message);
+// The cell in `col` not empty once blanks at both ends are removed.
+Row_Rule Not_Blank(int col, int message);
+// `rule` only for rows whose cell in `choice_col` is the list choice `choice` (`on_choice` true), or
+// only for the rows where it is not (false); compared trimmed and without regard to letter case.
+Row_Rule On_Choice(Row_Rule rule, int choice_col, std::string choice, bool on_choice = true);
 // The number in `col` one of `values`.
 Row_Rule Value_Set(int col, std::vector<int32_t> values, int message);
 // The number in `col` the address of a slave of the network; that slave is the row's slave for the

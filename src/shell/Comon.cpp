@@ -16,14 +16,6 @@ constexpr int Text_Nothing_Copied = 1013;
 
 bool Is_Data_Row(const Grid_Cells& grid, int row) { return row >= 1 && row < grid.RowCount(); }
 
-// A row is in use when a data cell outside the check-box columns holds more than blanks.
-bool Row_In_Use(const Grid_Cells& grid, int row)
-{
-  for (int col = 1; col < grid.ColCount(); ++col)
-    if (grid.Editor(col) != Cell_Editor::Check_Box && !Trim(grid.Cells(col, row)).empty()) return true;
-  return false;
-}
-
 // The part before the first "." and the rest after it, each trimmed; false when there is no ".".
 bool Split_At_Dot(std::string_view text, std::string& part, std::string& rest)
 {
@@ -41,6 +33,13 @@ bool Is_Octet(const std::string& part)
 }
 
 }  // namespace
+
+bool Grid_Row_In_Use(const Grid_Cells& grid, int row)
+{
+  for (int col = 1; col < grid.ColCount(); ++col)
+    if (grid.Editor(col) != Cell_Editor::Check_Box && !Trim(grid.Cells(col, row)).empty()) return true;
+  return false;
+}
 
 void Grid_Del_Row(int row, Grid_Cells& grid) { grid.Delete_Row_Data(row); }
 
@@ -64,7 +63,7 @@ bool Grid_Paste_Row(Grid_Cells& grid, int row, bool copied)
     return false;
   }
   if (!Is_Data_Row(grid, row)) return false;
-  if (Row_In_Use(grid, row) && Show_Message(Box_Kind::Confirm_Yes_No, Lang(Text_Row_Already_Used)) != Box_Answer::Yes)
+  if (Grid_Row_In_Use(grid, row) && Show_Message(Box_Kind::Confirm_Yes_No, Lang(Text_Row_Already_Used)) != Box_Answer::Yes)
     return false;
   grid.Set_Row_Data(row, Row_Clipboard);
   return true;

@@ -19,6 +19,8 @@ extern std::vector<std::string> Row_Clipboard;
 void Grid_Del_Row(int row, Grid_Cells& grid);
 // Opens an empty row at `row`: it and the rows below move down one, the last row's content is lost.
 void Grid_Ins_Row(int row, Grid_Cells& grid);
+// A row is in use when one of its data cells outside the check-box columns holds more than blanks.
+bool Grid_Row_In_Use(const Grid_Cells& grid, int row);
 // Replaces Row_Clipboard by the data cells of `row`; false (clipboard unchanged) for a row outside
 // the data rows.
 bool Grid_Copy_Row(const Grid_Cells& grid, int row);

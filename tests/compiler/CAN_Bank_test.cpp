@@ -71,6 +71,14 @@ std::string Send_Frame(const std::string& cob, const std::string& send_type, con
 
 const std::initializer_list<const char*> Bytes_1_3 = {"1", "3", "0", "0", "0", "0", "0", "0"};
 
+Device Slave_With_Bytes(int32_t inputs, int32_t outputs)
+{
+  Device slave;
+  slave.Num_Inp = inputs;
+  slave.Num_Out = outputs;
+  return slave;
+}
+
 TEST(CAN_Frame_Table, ReceiveThenSendFramesOfEachSlaveSkippingFaultyOnes)
 {
   pugi::xml_document doc;
@@ -79,17 +87,18 @@ TEST(CAN_Frame_Table, ReceiveThenSendFramesOfEachSlaveSkippingFaultyOnes)
       Rec_Frame("291", "2.0A (11 bits)", "2", "1000", Bytes_1_3) +     // the example frame
       Rec_Frame("0x124", "2.0A (11 bits)", "2", "", Bytes_1_3) +       // empty time-out: skipped
       Rec_Frame("0x125", "2.0B (29 bits)", "2", "5", {"1", "3", "0"}) +  // DefByte4 missing: skipped
-      Rec_Frame("0x126", "2.0B (29 bits)", "8", "5", {"8", "x", "0", "0", "0", "0", "0", "256"}) +
+      Rec_Frame("0x126", "2.0B (29 bits)", "8", "5", {"8", "x", "0", "0", "0", "0", "0", "0"}) +
       "</Def_Rec_Frames_CAN><Num_Send_Frames_CAN>3</Num_Send_Frames_CAN><Def_Send_Frames_CAN>" + Send_Frame("0x300", " on data CHANGE ", "500") +
       Send_Frame("0x301", "On Timer", "500") + "</Def_Send_Frames_CAN></Device>";
   ASSERT_TRUE(doc.load_string(device.c_str()));
   CAN_Frame_Table table;
-  table.Add_Slave_Frames(doc.first_child(), 4);
+  const Device first = Slave_With_Bytes(2, 8);
+  table.Add_Slave_Frames(doc.first_child(), {first, 4});
   pugi::xml_document second;
   ASSERT_TRUE(second.load_string(("<Device><Num_Send_Frames_CAN>1</Num_Send_Frames_CAN><Def_Send_Frames_CAN>" + Send_Frame("7", "", "9") +
                                   "</Def_Send_Frames_CAN><Num_Rec_Frames_CAN>1</Num_Rec_Frames_CAN></Device>")
                                      .c_str()));
-  table.Add_Slave_Frames(second.first_child(), 9);
+  table.Add_Slave_Frames(second.first_child(), {Slave_With_Bytes(2, 0), 9});
 
   Golden g(32768);
   g.raw(0, {0x23, 0x01, 0x00, 0x00, 0, 0, 0, 0, 0xE8, 0x03, 0, 0, 4, 0, 2, 0, 0x00, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
@@ -110,9 +119,10 @@ TEST(CAN_Frame_Table, MoreFramesThanTheTableHoldsStopTheCompile)
   ASSERT_TRUE(doc.load_string(("<Device><Num_Rec_Frames_CAN>50</Num_Rec_Frames_CAN><Def_Rec_Frames_CAN>" + items +
                                "</Def_Rec_Frames_CAN></Device>").c_str()));
   CAN_Frame_Table table;
-  for (int slave = 0; slave < 20; ++slave) table.Add_Slave_Frames(doc.first_child(), static_cast<uint8_t>(slave));
+  const Device slave = Slave_With_Bytes(0, 3);
+  for (uint8_t address = 0; address < 20; ++address) table.Add_Slave_Frames(doc.first_child(), {slave, address});
   table.Require_Capacity();
-  table.Add_Slave_Frames(doc.first_child(), 20);
+  table.Add_Slave_Frames(doc.first_child(), {slave, 20});
   try {
     table.Require_Capacity();
     ADD_FAILURE() << "no failure";
@@ -120,5 +130,66 @@ TEST(CAN_Frame_Table, MoreFramesThanTheTableHoldsStopTheCompile)
     EXPECT_STREQ(failure.what(), "Error!! Too many CAN frames: the device holds at most 1024, the project has 1050");
   }
 }
+
+// A frame byte tied to a PROFIBUS byte beyond the slave's bytes, one case per row.
+struct Byte_Bound_Case {
+  const char* name;
+  bool send;
+  const char* def_byte;  // the text of DefByte3
+  bool read_from_device;
+  const char* failure;  // empty: the frame takes its record
+};
+
+class CAN_Byte_Bound : public ::testing::TestWithParam<Byte_Bound_Case> {};
+
+TEST_P(CAN_Byte_Bound, StopsTheCompileNamingSlaveFrameAndByte)
+{
+  const Byte_Bound_Case& c = GetParam();
+  const char* tag = c.send ? "Def_Send_Frame_CAN" : "Def_Rec_Frame_CAN";
+  std::string item = std::string("<") + tag + "><Cob_ID>0x10</Cob_ID><Type_Cob>2.0A (11 bits)</Type_Cob><Dimension>2</Dimension>" +
+                     (c.send ? "<SendType>On Timer</SendType><SendFrame>5</SendFrame>" : "<TimeOut>5</TimeOut>");
+  for (int k = 1; k <= 8; ++k)
+    item += "<DefByte" + std::to_string(k) + ">" + (k == 3 ? c.def_byte : "1") + "</DefByte" + std::to_string(k) + ">";
+  item += std::string("</") + tag + ">";
+  const std::string list = c.send ? "Send" : "Rec";
+  const std::string frames = "<Num_" + list + "_Frames_CAN>2</Num_" + list + "_Frames_CAN><Def_" + list + "_Frames_CAN>" +
+                             Rec_Frame("0x11", "2.0A (11 bits)", "1", "", Bytes_1_3) +  // skipped: never looked at
+                             item + "</Def_" + list + "_Frames_CAN>";
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(("<Device>" + frames + "</Device>").c_str()));
+  Device slave = Slave_With_Bytes(4, 3);  // 4 input bytes for the send frames, 3 output bytes for the receive frames
+  slave.ID = 6;
+  slave.Mod_Conf_readed_from_Slave = c.read_from_device;
+  CAN_Frame_Table table;
+  try {
+    table.Add_Slave_Frames(doc.first_child(), {slave, 6});
+    EXPECT_STREQ("", c.failure);
+    EXPECT_EQ(table.Count(), 1u);
+  } catch (const Compile_Failure& failure) {
+    EXPECT_STREQ(failure.what(), c.failure);
+  }
+}
+
+const Byte_Bound_Case Byte_Bound_Cases[] = {
+    {"ReceiveLastOutputByte", false, "3", false, ""},
+    {"ReceiveBeyondTheOutputs", false, "4", false,
+     "Error!! CAN data byte 3 of the receive frame 2 is mapped to PROFIBUS byte 4 beyond the slave's bytes, the highest is 3, "
+     "slave with address 6"},
+    {"SendLastInputByte", true, "4", false, ""},
+    {"SendBeyondTheInputs", true, "5", false,
+     "Error!! CAN data byte 3 of the send frame 2 is mapped to PROFIBUS byte 5 beyond the slave's bytes, the highest is 4, "
+     "slave with address 6"},
+    {"NegativeNumber", false, "-1", false,
+     "Error!! CAN data byte 3 of the receive frame 2 is mapped to PROFIBUS byte -1 beyond the slave's bytes, the highest is 3, "
+     "slave with address 6"},
+    {"NoNumberIsUnused", false, "x", false, ""},
+    {"ReadFromDeviceUpTo244", true, "244", true, ""},
+    {"ReadFromDeviceBeyond244", false, "256", true,
+     "Error!! CAN data byte 3 of the receive frame 2 is mapped to PROFIBUS byte 256 beyond the slave's bytes, the highest is 244, "
+     "slave with address 6"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CAN_Byte_Bound, ::testing::ValuesIn(Byte_Bound_Cases),
+                         [](const ::testing::TestParamInfo<Byte_Bound_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

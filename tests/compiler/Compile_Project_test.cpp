@@ -247,11 +247,11 @@ TEST(Compile_Project, Model12CANFrames)
   Temp_Project project;
   project.Write("pargen.xml", Pargen({{"Profi_ID", "20"}, {"Profi_Baud", "10"}, {"CAN_Baud", "5"}}));
   Copy_Gsd(project, "io.gsd");
-  Device slave = Slave(4, "io.gsd", 0x1234, 0, 2, {1});
+  Device slave = Slave(4, "io.gsd", 0x1234, 2, 2, {1});
   slave.Send_in_Broadcast = true;  // never a flag on the CAN models
   slave.Reset_Data_Modbus = 1;     // 1000 ms: 8 units of 128 ms
   slave.Num_Rec_Frames_CAN = 1;
-  slave.Def_Rec_Frame_CAN[0] = TCAN_Rec_Frame{"291", "2.0A (11 bits)", "2", "1000", "rx", {"1", "3", "0", "0", "0", "0", "0", "0"}};
+  slave.Def_Rec_Frame_CAN[0] = TCAN_Rec_Frame{"291", "2.0A (11 bits)", "2", "1000", "rx", {"1", "2", "0", "0", "0", "0", "0", "0"}};
   slave.Num_Send_Frames_CAN = 1;
   slave.Def_Send_Frame_CAN[0] = TCAN_Send_Frame{"0x300", "2.0B (29 bits)", "1", "On Timer", "500", "tx", {"2", "0", "0", "0", "0", "0", "0", "0"}};
   Write_Network(project, 12, {slave});
@@ -263,7 +263,7 @@ TEST(Compile_Project, Model12CANFrames)
   EXPECT_TRUE(Same_Bytes(File_Bytes(project, "bin/bank.bin"),
                          Bank(header, {{20, 1}, {4, 4, 0, 8, 0, 0x69200, 0x69208, 0x6920A}}, Blocks_Of_Slave_3)));
   Golden frames(32768);
-  frames.raw(0, {0x23, 0x01, 0, 0, 0, 0, 0, 0, 0xE8, 0x03, 0, 0, 4, 0, 2, 0, 0x00, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  frames.raw(0, {0x23, 0x01, 0, 0, 0, 0, 0, 0, 0xE8, 0x03, 0, 0, 4, 0, 2, 0, 0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   frames.raw(32, {0x00, 0x03, 0, 0x80, 0xF4, 0x01, 0, 0, 0, 0, 0, 0, 4, 1, 1, 0, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   EXPECT_TRUE(Same_Bytes(File_Bytes(project, "bin/bank_can.bin"), frames.bytes));
 }

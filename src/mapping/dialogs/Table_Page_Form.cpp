@@ -32,6 +32,7 @@ Table_Page_Form::Table_Page_Form(Page_Spec spec, QWidget* parent)
   const int height = spec_.client_height;
   PageControl1 = Place<QTabWidget>(this, "PageControl1", 4, Title_Height + 4, width - 8,
                                    height - Title_Height - Button_Panel_Height - 8);
+  PageControl1->setTabBarAutoHide(true);  // a page of one table shows no tab
   for (const Table_Spec& table : spec_.tables) Add_Table(table);
   int left = Button_Gap;
   Btn_DelRow = Add_Row_Button("Btn_DelRow", left, &Table_Page_Form::Btn_DelRowClick);
@@ -106,14 +107,15 @@ void Table_Page_Form::FormShow()
 {
   Do_Copy = false;
   PageControl1->setCurrentIndex(0);
-  session_ = Open_Tables(spec_, File_Path(), Grids());
+  if (spec_.file) session_ = Open_Tables(spec_, File_Path(), Grids());
 }
 
 bool Table_Page_Form::Controllo_dati() { return ::Controllo_dati(spec_, Grids(), Slaves); }
 
 void Table_Page_Form::Btn_OKClick()
 {
-  if (Confirm_Tables(spec_, File_Path(), Grids(), Slaves, session_)) accept();
+  const bool confirmed = spec_.file ? Confirm_Tables(spec_, File_Path(), Grids(), Slaves, session_) : Controllo_dati();
+  if (confirmed) accept();
 }
 
 void Table_Page_Form::Btn_DelRowClick()
@@ -127,7 +129,7 @@ void Table_Page_Form::Delete_Row(int row, Column_Grid& grid) { Grid_Del_Row(row,
 void Table_Page_Form::Btn_InsRowClick()
 {
   Column_Grid& grid = Active_Grid();
-  Grid_Ins_Row(grid.Row(), grid.Table());
+  Insert_Table_Row(grid.Table(), grid.Row());
 }
 
 void Table_Page_Form::Btn_CopyRowClick()

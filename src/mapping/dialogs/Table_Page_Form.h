@@ -9,6 +9,8 @@
 //    public: TFSet_PDO_Access() : Table_Page_Form(PDO_Access_Page()) {} };
 // and its caller opens it with Show_For(devices) (or sets Slaves before exec()). Every opening loads the file (first tab active, Do_Copy
 // cleared); OK checks, saves and accepts, or stays open; Cancel and the close box save nothing.
+// A page without a file (Page_Spec::file nullptr) shows the grids as its caller filled them, and
+// its OK checks and accepts; the caller takes the rows back.
 // Texts are set once (Set_Lang at creation); messages are read when shown. Pages that do more on a
 // row button override its handler.
 #include "compiler/Slave_Summary.h"

@@ -10,10 +10,13 @@
 #include "devicefiles/GSDML_Writer.h"
 #include "devicefiles/dialogs/UProfinetFileName.h"
 #include "mapping/UBACnet_Objects_Map.h"
+#include "mapping/dialogs/CAN_Slave_Dialogs.h"
 #include "mapping/dialogs/UBACnetAccess.h"
 #include "mapping/dialogs/UBACnetSetAccess.h"
 #include "mapping/dialogs/UBACnet_Eng_Unit.h"
+#include "mapping/dialogs/UCAN_Rec_Frames.h"
 #include "mapping/dialogs/UDefOffset.h"
+#include "mapping/dialogs/URec_Info.h"
 #include "mapping/dialogs/USet_PDO_Access.h"
 #include "mapping/dialogs/USet_SDO_Client_Access.h"
 #include "mapping/dialogs/USet_SDO_Server_Access.h"
@@ -151,6 +154,7 @@ void Connect_Network_Page(TFPROFI_Network& page)
   actions.Set_SDO_Client = [](const std::vector<Device>& devices) { return FSet_SDO_Client_Access->Show_For(devices); };
   actions.Set_PDO_Access = [](const std::vector<Device>& devices) { return FSet_PDO_Access->Show_For(devices); };
   actions.Set_BACnet_Access = Edit_BACnet_Rules;
+  Connect_CAN_Dialogs(actions);
 }
 
 }  // namespace
@@ -185,6 +189,10 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FSet_SDO_Server_Access, FFabrivoneFirmWare);
   Create_Dialog(FBACnetAccess, FFabrivoneFirmWare);
   Create_Dialog(FBootCAN, FFabrivoneFirmWare);
+  Create_Dialog(FCAN_Rec_Frames, FFabrivoneFirmWare);
+  Create_Dialog(FRec_Info, FFabrivoneFirmWare);
+  Create_Dialog(FCAN_Send_Frame, FFabrivoneFirmWare);
+  Create_Dialog(F_Sen_Info, FFabrivoneFirmWare);
   Create_Dialog(FBoot, FFabrivoneFirmWare);
   Connect_Main_Window(*FFabrivoneFirmWare);
   Connect_Network_Page(*FPROFI_Network);
