@@ -2,6 +2,7 @@
 
 #include "compiler/UCompiler.h"
 #include "platform/qt/Desktop_Link.h"
+#include "profibus/dialogs/UPROFI_Network.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
@@ -59,6 +60,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.New_Configuration = [] { return Shows_Ok(Fsaveproj); };
   actions.Open_Configuration = [] { return Shows_Ok(FOpenConf) && Open_Project(FOpenConf->Name_Conf); };
   actions.Set_Communication = [] { Fpargen->exec(); };
+  actions.PROFIBUS_Network = [] { FPROFI_Network->exec(); };
   actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
@@ -69,6 +71,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
       [] { Fpargen->Set_Lang(); },
+      [] { FPROFI_Network->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
@@ -88,6 +91,7 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(Fsaveproj);
   Create_Dialog(FAbout);
   Create_Dialog(Fpargen);
+  Create_Dialog(FPROFI_Network);
   Create_Dialog(FOpenConf);
   Create_Dialog(FSetting);
   Connect_Main_Window(*FFabrivoneFirmWare);
