@@ -41,7 +41,7 @@ std::optional<std::string> Decode_Slave_Gsd(TGSD_File& gsd, const std::string& f
 
 std::vector<Stored_Module_Change> Aggiorna_Moduli_Selected(TGSD_File& gsd, const std::vector<TModulo>& stored,
                                                            const std::vector<TModulo_Prm_Data>& stored_prm,
-                                                           const std::vector<int32_t>& prm_data_modify)
+                                                           const std::vector<uint8_t>& prm_data_modify)
 {
   std::vector<Stored_Module_Change> changes;
   for (size_t i = 0; i < stored.size(); ++i) {
@@ -67,7 +67,7 @@ std::vector<Stored_Module_Change> Aggiorna_Moduli_Selected(TGSD_File& gsd, const
     gsd.Selected_Modules.push_back(std::move(*copy));
   }
   const size_t user_len = std::min(prm_data_modify.size(), static_cast<size_t>(Prm_Area_Size));
-  for (size_t i = 0; i < user_len; ++i) gsd.Arr_Ext_Prm_Data_Modify[i] = static_cast<uint8_t>(prm_data_modify[i]);
+  for (size_t i = 0; i < user_len; ++i) gsd.Arr_Ext_Prm_Data_Modify[i] = prm_data_modify[i];
   return changes;
 }
 

@@ -60,7 +60,7 @@ struct Stored_Module_Change {
 // parameter bytes (at most one parameter area). Gives what could not be kept.
 std::vector<Stored_Module_Change> Aggiorna_Moduli_Selected(TGSD_File& gsd, const std::vector<TModulo>& stored,
                                                            const std::vector<TModulo_Prm_Data>& stored_prm,
-                                                           const std::vector<int32_t>& prm_data_modify);
+                                                           const std::vector<uint8_t>& prm_data_modify);
 // The confirmation that lists the changes, one line each.
 std::string Stored_Changes_Text(const std::vector<Stored_Module_Change>& changes);
 

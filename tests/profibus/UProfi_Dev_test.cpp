@@ -245,7 +245,7 @@ TEST_F(Editor_Logic, ReopeningListsVanishedModulesAndChangedParameterLengths)
 TEST_F(Editor_Logic, StoredUserParameterBytesStopAtOneArea)
 {
   TGSD_File gsd = Decoded(Reopen_Gsd);
-  std::vector<int32_t> too_many(300, 0x5A);
+  std::vector<uint8_t> too_many(300, 0x5A);
   Aggiorna_Moduli_Selected(gsd, {}, {}, too_many);
   EXPECT_EQ(gsd.Arr_Ext_Prm_Data_Modify[Prm_Area_Size - 1], 0x5A);
 }

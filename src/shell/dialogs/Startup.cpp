@@ -2,7 +2,11 @@
 
 #include "compiler/UCompiler.h"
 #include "platform/qt/Desktop_Link.h"
+#include "profibus/dialogs/UAddModule.h"
+#include "profibus/dialogs/UAddUsrPrm.h"
+#include "profibus/dialogs/UMoveModule.h"
 #include "profibus/dialogs/UPROFI_Network.h"
+#include "profibus/dialogs/UProfi_Dev.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
@@ -61,6 +65,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Open_Configuration = [] { return Shows_Ok(FOpenConf) && Open_Project(FOpenConf->Name_Conf); };
   actions.Set_Communication = [] { Fpargen->exec(); };
   actions.PROFIBUS_Network = [] { FPROFI_Network->exec(); };
+  FPROFI_Network->Actions.Edit_Slave = [](const Slave_Editor_Input& in) { return FProfi_Dev->Edit(in); };
   actions.Compile_And_Save = [] { return Compile_And_Save(Model_Type, Path_Project); };
   actions.Show_About = [] { FAbout->exec(); };
   actions.Show_Options = [] { FSetting->exec(); };
@@ -72,6 +77,10 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
       [] { Fsaveproj->Set_Lang(); },
       [] { Fpargen->Set_Lang(); },
       [] { FPROFI_Network->Set_Lang(); },
+      [] { FProfi_Dev->Set_Lang(); },
+      [] { FAddModule->Set_Lang(); },
+      [] { FAddUsrPrm->Set_Lang(); },
+      [] { FMoveModule->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
       [] { FSetting->Set_Lang(); },
   };
@@ -92,6 +101,10 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FAbout);
   Create_Dialog(Fpargen);
   Create_Dialog(FPROFI_Network);
+  Create_Dialog(FProfi_Dev);
+  Create_Dialog(FAddModule);
+  Create_Dialog(FAddUsrPrm);
+  Create_Dialog(FMoveModule);
   Create_Dialog(FOpenConf);
   Create_Dialog(FSetting);
   Connect_Main_Window(*FFabrivoneFirmWare);
