@@ -1,5 +1,7 @@
 #include "platform/qt/Column_Grid.h"
 
+#include "support/Grid_Clicks.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -38,12 +40,7 @@ struct Recorded_Events {
 };
 
 // User input, sent as the window system sends it.
-void Send_Mouse(QWidget* target, QEvent::Type type, QPoint pos)
-{
-  QMouseEvent event(type, pos, target->mapToGlobal(pos), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
+void Send_Mouse(QWidget* target, QEvent::Type type, QPoint pos) { Send_Grid_Mouse(target, type, pos); }
 
 void Press_Key(QWidget* target, int key, const QString& text = {})
 {
@@ -86,22 +83,12 @@ class Column_Grid_Test : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  QPoint Center_Of(int col, int row) { return grid.visualRect(Model_Index(col, row)).center(); }
+  QPoint Center_Of(int col, int row) { return Grid_Cell_Center(grid, col, row); }
   QModelIndex Model_Index(int col, int row) { return grid.model()->index(row - 1, col - grid.Fixed_Cols()); }
   QString Shown(int col, int row) { return grid.model()->data(Model_Index(col, row)).toString(); }
 
-  void Click_Cell(int col, int row)
-  {
-    Send_Mouse(grid.viewport(), QEvent::MouseButtonPress, Center_Of(col, row));
-    Send_Mouse(grid.viewport(), QEvent::MouseButtonRelease, Center_Of(col, row));
-  }
-
-  void Double_Click_Cell(int col, int row)
-  {
-    Click_Cell(col, row);
-    Send_Mouse(grid.viewport(), QEvent::MouseButtonDblClick, Center_Of(col, row));
-    Send_Mouse(grid.viewport(), QEvent::MouseButtonRelease, Center_Of(col, row));
-  }
+  void Click_Cell(int col, int row) { Click_Grid_Cell(grid, col, row); }
+  void Double_Click_Cell(int col, int row) { Double_Click_Grid_Cell(grid, col, row); }
 
   // Opens the cell's editor as F2 does.
   template <class Editor>
