@@ -2,7 +2,7 @@
 # make test  installs what is missing, builds, runs every test (also the sanitizer build)
 
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libpugixml-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 BUILD := build

@@ -9,3 +9,9 @@ foreach(bench compiler_bench updater_bench)
     target_include_directories(${bench} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   endif()
 endforeach()
+
+# The network page's benchmark shows the page itself, on the offscreen platform.
+if(TARGET network_page_bench)
+  target_link_libraries(network_page_bench PRIVATE fabrivo_dialogs)
+  target_include_directories(network_page_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+endif()

@@ -19,7 +19,8 @@ endfunction()
 
 include(GoogleTest)
 
-# One test program per folder of tests; every TEST becomes a ctest test.
+# One test program per folder of tests; every TEST becomes a ctest test. A parameterised test is named by
+# its case name alone (NO_PRETTY_VALUES), never by the bytes of its parameter.
 # Dialog tests run on the offscreen platform so that no display is needed.
 function(fabrivo_test_program name folder)
   cmake_parse_arguments(ARG "DIALOGS" "" "LIBS" ${ARGN})
@@ -34,10 +35,10 @@ function(fabrivo_test_program name folder)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   if(ARG_DIALOGS)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/Qt_Test_Main.cpp)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
   endif()
 endfunction()

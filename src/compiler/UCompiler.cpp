@@ -11,6 +11,7 @@
 #include "compiler/UStation_Table.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
+#include "profibus/Net_File_Failure.h"
 #include "profibus/UNet_Files.h"
 #include "shell/Model_Table.h"
 #include "shell/ULanguage.h"
@@ -24,21 +25,6 @@ const char* const Net_Profi_Name = "Net_Profi.xml";
 bool Has_Offset_Maps(int model) { return model == 4 || model == 5 || model == 10; }
 bool Has_CANopen_Tables(int model) { return model == 8 || model == 13; }
 
-std::string Net_Profi_Failure(const Net_File_Result& result)
-{
-  const std::string context = result.Item >= 0 ? Device_Context(static_cast<std::size_t>(result.Item)) : "";
-  switch (result.Status) {
-    case Net_File_Status::Missing_Element:
-      return Lang(Text_Missing_Element) + result.Element + Lang(Text_In_File) + Net_Profi_Name + context;
-    case Net_File_Status::Bad_Number:
-      return Lang(Text_Element_Not_A_Number) + result.Element + Lang(Text_In_File) + Net_Profi_Name + context;
-    case Net_File_Status::Unsafe_File_Name:
-      return Lang(Text_Unsafe_File_Name) + result.Element + Lang(Text_In_File) + Net_Profi_Name + context;
-    default:
-      return Lang(Text_Malformed_Xml) + Net_Profi_Name;
-  }
-}
-
 // The slaves of "Net_Profi.xml": the records as the network page loads them, and by the same position
 // their elements and the user parameter bytes by the compile's own rules.
 struct Network {
@@ -51,7 +37,7 @@ Network Load_Network(int model, const std::string& project_folder, Project_Xml_F
 {
   Network network;
   const Net_File_Result result = Load_Net_Profi(Join_Path(project_folder, Net_Profi_Name), model, network.devices);
-  if (!result.Ok()) Fail_Compile(Net_Profi_Failure(result));
+  if (!result.Ok()) Fail_Compile(Net_File_Failure(result));
   if (!file.Load()) return network;
   network.elements = Child_Elements(file.Root());
   for (std::size_t i = 0; i < network.devices.size(); ++i)

@@ -20,7 +20,11 @@ class Xml_Reader {
 public:
   explicit Xml_Reader(std::string file) { failure_.File = std::move(file); }
 
-  void Set_Item(int32_t item) { failure_.Item = item; }
+  void Set_Item(int32_t item, std::string list = "")
+  {
+    failure_.Item = item;
+    failure_.List = std::move(list);
+  }
   const Net_File_Result& Failure() const { return failure_; }
 
   bool Fail(Net_File_Status status, std::string element)
@@ -437,7 +441,7 @@ Net_File_Result Load_BACnet_SetAccess(const std::string& path, std::vector<Devic
       if (!reader.Element(root, kBACnet_Lists[list], rows)) return false;
       int32_t position = 0;
       for (pugi::xml_node row : Child_Elements(rows)) {
-        reader.Set_Item(position++);
+        reader.Set_Item(position++, kBACnet_Lists[list]);
         const int32_t id = Attribute_Int_Or(row, "ID_PROFIBUS", -1);
         const int32_t slave = id < 0 ? -1 : Find_PROFIBUS_Slave(updated, id);
         if (slave < 0) continue;

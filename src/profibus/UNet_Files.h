@@ -43,6 +43,7 @@ struct Net_File_Result {
   std::string File;     // the file that failed
   std::string Element;  // the element or attribute that failed (empty for a whole-file failure)
   int32_t Item = -1;    // 0-based position of the "Device" or "row" that failed; -1 when none
+  std::string List;     // the list of the "row" that failed (its fields are attributes); empty for a "Device"
   bool Ok() const { return Status == Net_File_Status::Ok; }
 };
 

@@ -116,6 +116,8 @@ struct Row_Move_Case {
   std::vector<std::string> column_1;
 };
 
+void PrintTo(const Row_Move_Case& c, std::ostream* out) { *out << c.name; }
+
 class Grid_Cells_Row_Moves : public ::testing::TestWithParam<Row_Move_Case> {};
 
 TEST_P(Grid_Cells_Row_Moves, MoveOnlyTheDataCells)

@@ -1,5 +1,6 @@
 #include "shell/Comon.h"
 
+#include <cctype>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -96,6 +97,8 @@ struct Paste_Case {
   std::vector<Shown_Box> boxes;
 };
 
+void PrintTo(const Paste_Case& c, std::ostream* out) { *out << c.name; }
+
 class Comon_Paste : public Comon_Grid_Rows, public ::testing::WithParamInterface<Paste_Case> {};
 
 TEST_P(Comon_Paste, FollowsThePasteRules)
@@ -166,6 +169,17 @@ struct Address_Case {
   std::vector<std::string> parts;  // as split, when the text has three dots
 };
 
+void PrintTo(const Address_Case& c, std::ostream* out) { *out << "\"" << c.text << "\""; }
+
+// "3_0_0_0_0" for the fourth case, "0.0.0.0": its index and its text with every other character than a
+// letter or a digit as "_" ("8_empty" for an empty text).
+std::string Address_Case_Name(const ::testing::TestParamInfo<Address_Case>& info)
+{
+  std::string name = std::to_string(info.index) + "_";
+  for (const char* c = info.param.text; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return *info.param.text ? name : name + "empty";
+}
+
 class Split_IP_Address_Cases : public ::testing::TestWithParam<Address_Case> {};
 
 TEST_P(Split_IP_Address_Cases, SplitsAndChecksTheFourParts)
@@ -195,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Address_Case{"a.b.c.d", false, {"a", "b", "c", "d"}},
                       Address_Case{"1..2.3", false, {"1", "", "2", "3"}},
                       Address_Case{"192.168.0.5x", false, {"192", "168", "0", "5x"}},
-                      Address_Case{"4294967296.1.1.1", false, {"4294967296", "1", "1", "1"}}));
+                      Address_Case{"4294967296.1.1.1", false, {"4294967296", "1", "1", "1"}}),
+    Address_Case_Name);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/qt/Dialog_Frame.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +42,8 @@ void Dialog_Frame::Set_Client_Size(int width, int height)
 {
   setFixedSize(width, height);
   P_Title->setGeometry(0, 0, width, Title_Height);
-  L_SW_Code->resize(width - 32, 34);
+  // As high as its large font's line: the code's descent runs behind the description below it.
+  L_SW_Code->resize(width - 32, QFontMetrics(L_SW_Code->font()).height());
   L_SW_Desc->resize(width - 32, 20);
   P_Button->setGeometry(0, height - Button_Panel_Height, width, Button_Panel_Height);
 }

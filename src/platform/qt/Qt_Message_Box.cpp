@@ -5,9 +5,11 @@
 
 Box_Answer Qt_Message_Presenter::Show(Box_Kind kind, const std::string& text)
 {
-  QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
+  QWidget* parent = QApplication::activeModalWidget();
+  if (!parent) parent = QApplication::activeWindow();
+  if (!parent) parent = parent_;
   const QString message = QString::fromStdString(text);
-  const QString title = QApplication::applicationDisplayName();
+  const QString title = title_.isEmpty() ? QApplication::applicationDisplayName() : title_;
   switch (kind) {
     case Box_Kind::Error:
       QMessageBox::critical(parent, title, message);

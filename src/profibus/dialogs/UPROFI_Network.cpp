@@ -1,5 +1,8 @@
 #include "profibus/dialogs/UPROFI_Network.h"
 
+#include "platform/Message_Box.h"
+#include "profibus/Net_File_Failure.h"
+#include "profibus/dialogs/UMasterOptions.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/dialogs/Dialog_Texts.h"
@@ -7,6 +10,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -33,13 +37,19 @@ QPushButton* Panel_Button(QWidget* parent, const char* name, int top)
   return Place<QPushButton>(parent, name, 12, top, Panel_Button_Width, Button_Height);
 }
 
-void Show_At(QWidget* widget, int left, int top)
-{
-  widget->move(left, top);
-  widget->show();
-}
-
 }  // namespace
+
+std::vector<TFPROFI_Network::Placed_Control> TFPROFI_Network::Model_Group(int model) const
+{
+  if (model == 7) return {{Shape_BACnet, 8, 222}, {L_BACnet_Access, 16, 223}, {Btn_Set_BACnet_Access, 12, 241}};
+  if (model == 8 || model == 13)
+    return {{S_CANopen, 8, 222},      {L_CANopen, 16, 223}, {Btn_SDO_Server, 12, 241},
+            {Btn_SDO_Client, 12, 273}, {Btn_PDO, 12, 305}};
+  if (model == 11 || model == 12)
+    return {{S_CAN, 8, 222},           {L_CAN, 16, 223},         {Btn_CAN_Receive, 12, 241},
+            {Btn_CAN_Receive_Info, 12, 273}, {Btn_CAN_Send, 12, 305}, {Btn_CAN_Send_Info, 12, 337}};
+  return {};
+}
 
 TFPROFI_Network::TFPROFI_Network(QWidget* parent) : Dialog_Frame("FPROFI_Network", parent)
 {
@@ -79,7 +89,25 @@ TFPROFI_Network::TFPROFI_Network(QWidget* parent) : Dialog_Frame("FPROFI_Network
   OpenGSD->setFileMode(QFileDialog::ExistingFile);
   OpenGSD->setAcceptMode(QFileDialog::AcceptOpen);
   OpenGSD->setDefaultSuffix("gsd");
-  OpenGSD->setNameFilters({"GSD file (*.gsd *.GSD *.Gsd)", "Any file (*)"});
+  OpenGSD->setNameFilters({"GSD file (*.gsd)", "Any file (*)"});
+  OpenGSD->setFilter(OpenGSD->filter() & ~QDir::CaseSensitive);
+  connect(LbButton1, &QPushButton::clicked, this, &TFPROFI_Network::LbButton1Click);
+  connect(LbButton2, &QPushButton::clicked, this, &TFPROFI_Network::LbButton2Click);
+  connect(TW, &QTreeWidget::itemDoubleClicked, this, &TFPROFI_Network::LbButton2Click);
+  connect(LbButton3, &QPushButton::clicked, this, &TFPROFI_Network::LbButton3Click);
+  connect(LbButton5, &QPushButton::clicked, this, &TFPROFI_Network::LbButton5Click);
+  connect(Btn_Set_BACnet_Access, &QPushButton::clicked, this, &TFPROFI_Network::Btn_Set_BACnet_AccessClick);
+  for (QPushButton* button : {Btn_SDO_Server, Btn_SDO_Client, Btn_PDO})
+    connect(button, &QPushButton::clicked, this, [this, button] { CANopen_Click(button); });
+  const std::pair<QPushButton*, Slave_Dialog Network_Page_Actions::*> can_buttons[] = {
+      {Btn_CAN_Receive, &Network_Page_Actions::CAN_Receive},
+      {Btn_CAN_Receive_Info, &Network_Page_Actions::CAN_Receive_Info},
+      {Btn_CAN_Send, &Network_Page_Actions::CAN_Send},
+      {Btn_CAN_Send_Info, &Network_Page_Actions::CAN_Send_Info},
+  };
+  for (const auto& [button, action] : can_buttons)
+    connect(button, &QPushButton::clicked, this, [this, action] { Run_CAN_Dialog(Actions.*action); });
+  connect(Btn_OK, &QPushButton::clicked, this, &TFPROFI_Network::bitbtn1Click);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   FormCreate();
 }
@@ -88,31 +116,11 @@ void TFPROFI_Network::FormCreate()
 {
   L_SW_Code->setText(Q(SW_Code));
   Set_Client_Size(Client_Width, Client_Height);
-  const std::vector<QWidget*> groups[] = {
-      {Shape_BACnet, L_BACnet_Access, Btn_Set_BACnet_Access},
-      {S_CANopen, L_CANopen, Btn_SDO_Server, Btn_SDO_Client, Btn_PDO},
-      {S_CAN, L_CAN, Btn_CAN_Receive, Btn_CAN_Receive_Info, Btn_CAN_Send, Btn_CAN_Send_Info},
-  };
-  for (const auto& group : groups)
-    for (QWidget* widget : group) widget->hide();
-  const int model = Model_Type;
-  if (model == 7) {
-    Show_At(Shape_BACnet, 8, 222);
-    Show_At(L_BACnet_Access, 16, 223);
-    Show_At(Btn_Set_BACnet_Access, 12, 241);
-  } else if (model == 8 || model == 13) {
-    Show_At(S_CANopen, 8, 222);
-    Show_At(L_CANopen, 16, 223);
-    Show_At(Btn_SDO_Server, 12, 241);
-    Show_At(Btn_SDO_Client, 12, 273);
-    Show_At(Btn_PDO, 12, 305);
-  } else if (model == 11 || model == 12) {
-    Show_At(S_CAN, 8, 222);
-    Show_At(L_CAN, 16, 223);
-    Show_At(Btn_CAN_Receive, 12, 241);
-    Show_At(Btn_CAN_Receive_Info, 12, 273);
-    Show_At(Btn_CAN_Send, 12, 305);
-    Show_At(Btn_CAN_Send_Info, 12, 337);
+  for (int model : {7, 8, 11})
+    for (const Placed_Control& control : Model_Group(model)) control.widget->hide();
+  for (const auto& [widget, left, top] : Model_Group(Model_Type)) {
+    widget->move(left, top);
+    widget->show();
   }
   Set_Lang();
 }
@@ -145,4 +153,123 @@ void TFPROFI_Network::Set_Lang()
   Btn_CAN_Send_Info->setText(Lang_Q(989));
 }
 
-void TFPROFI_Network::Form_Opened() {}
+Network_File_Paths TFPROFI_Network::Paths() const { return {File_Net_Profi, File_Profi_Opt, File_BACnet_SetAccess}; }
+
+QTreeWidgetItem* TFPROFI_Network::Root() const { return TW->topLevelItem(0); }
+
+void TFPROFI_Network::FormShow()
+{
+  TW->clear();
+  TW->addTopLevelItem(new QTreeWidgetItem(QStringList{Q(Root_Text(Model_Type))}));
+  Network_Data data;
+  const Net_File_Result loaded = Load_Network(Paths(), Model_Type, data);
+  Devices = std::move(data.Devices);
+  WD_Fact1 = std::move(data.WD_Fact1);
+  WD_Fact2 = std::move(data.WD_Fact2);
+  Unloaded_File = loaded.Ok() ? "" : loaded.File;
+  Print_Tree();
+  if (!loaded.Ok()) Show_Message(Box_Kind::Error, Net_File_Failure(loaded));
+}
+
+void TFPROFI_Network::Print_Tree()
+{
+  for (const Device& device : Devices) Add_Slave_Node(device);
+  TW->expandAll();
+}
+
+void TFPROFI_Network::Add_Slave_Node(const Device& device)
+{
+  auto* node = new QTreeWidgetItem(Root());
+  for (int line = 0; line < Slave_Detail_Lines; ++line) new QTreeWidgetItem(node);
+  Write_Slave_Node(node, device);
+}
+
+void TFPROFI_Network::Write_Slave_Node(QTreeWidgetItem* node, const Device& device)
+{
+  const Slave_Tree_Texts texts = Slave_Texts(Model_Type, device);
+  node->setText(0, Q(texts.Node));
+  for (int line = 0; line < Slave_Detail_Lines; ++line) node->child(line)->setText(0, Q(texts.Details[line]));
+}
+
+int TFPROFI_Network::Selected(Selection_Rule rule) const
+{
+  const QTreeWidgetItem* item = TW->currentItem();
+  Tree_Place place;
+  if (item && !item->parent()) place.Kind = Node_Kind::Root;
+  else if (item && item->parent() == Root()) place = {Node_Kind::Slave, Root()->indexOfChild(const_cast<QTreeWidgetItem*>(item))};
+  else if (item) place = {Node_Kind::Detail, Root()->indexOfChild(item->parent())};
+  return Selected_Slave(rule, place, Devices.size());
+}
+
+void TFPROFI_Network::LbButton1Click()
+{
+  Ensure_GSD_Folder(Path_Project);
+  OpenGSD->setDirectory(Q(GSD_Folder(Path_Project)));
+  if (OpenGSD->exec() != QDialog::Accepted || OpenGSD->selectedFiles().isEmpty()) return;
+  const std::string source = OpenGSD->selectedFiles().first().toStdString();
+  if (!Add_Slave(Model_Type, Path_Project, source, Actions.Edit_Slave, Devices)) return;
+  Add_Slave_Node(Devices.back());
+  TW->expandAll();
+}
+
+void TFPROFI_Network::LbButton2Click()
+{
+  const int slave = Selected(Selection_Rule::Slave_Node_Only);
+  if (slave < 0) return;
+  Device& record = Devices[static_cast<size_t>(slave)];
+  if (!Modify_Slave(Model_Type, Path_Project, Actions.Edit_Slave, record)) return;
+  Write_Slave_Node(Root()->child(slave), record);
+  TW->expandAll();
+}
+
+void TFPROFI_Network::LbButton3Click()
+{
+  const int slave = Selected(Selection_Rule::Slave_Node_Only);
+  if (slave < 0) return;
+  Devices.erase(Devices.begin() + slave);
+  qDeleteAll(Root()->takeChildren());
+  Print_Tree();
+}
+
+void TFPROFI_Network::LbButton5Click()
+{
+  FMasterOptions->E_Fact1->setText(Q(WD_Fact1));
+  FMasterOptions->E_Fact2->setText(Q(WD_Fact2));
+  if (FMasterOptions->exec() != QDialog::Accepted) return;
+  WD_Fact1 = FMasterOptions->E_Fact1->text().toStdString();
+  WD_Fact2 = FMasterOptions->E_Fact2->text().toStdString();
+}
+
+void TFPROFI_Network::Btn_Set_BACnet_AccessClick()
+{
+  const int slave = Selected(Selection_Rule::Slave_Node_Only);
+  if (slave >= 0 && Actions.Set_BACnet_Access) Actions.Set_BACnet_Access(Devices[static_cast<size_t>(slave)]);
+}
+
+void TFPROFI_Network::CANopen_Click(QPushButton* button)
+{
+  if (Devices.empty()) {
+    Show_Message(Box_Kind::Error, Lang(396));
+    return;
+  }
+  const Slave_List_Page& page = button == Btn_SDO_Server   ? Actions.Set_SDO_Server
+                                : button == Btn_SDO_Client ? Actions.Set_SDO_Client
+                                                           : Actions.Set_PDO_Access;
+  if (page) page(Devices);
+}
+
+void TFPROFI_Network::Run_CAN_Dialog(const Slave_Dialog& dialog)
+{
+  const int slave = Selected(Selection_Rule::Slave_Or_Detail);
+  if (slave >= 0 && dialog) dialog(Devices[static_cast<size_t>(slave)]);
+}
+
+void TFPROFI_Network::bitbtn1Click()
+{
+  const std::string failure = check_IDs(Model_Type, Devices);
+  if (!failure.empty()) {
+    Show_Message(Box_Kind::Error, failure);
+    return;
+  }
+  if (Save_Network(Paths(), Model_Type, Network_Data{Devices, WD_Fact1, WD_Fact2}, Unloaded_File)) accept();
+}

@@ -5,6 +5,7 @@
 // on OK. What it opens is reached through `Actions` (see profibus/UPROFI_Network_Actions.h).
 #include "platform/qt/Dialog_Frame.h"
 #include "profibus/UNet_Files.h"
+#include "profibus/UPROFI_Network.h"
 #include "profibus/UPROFI_Network_Actions.h"
 
 #include <string>
@@ -57,11 +58,39 @@ class TFPROFI_Network : public Dialog_Frame {
   QPushButton* Btn_Cancel;
   QFileDialog* OpenGSD;
 
+  // The page's operations, as its buttons and the tree run them.
+  void FormShow();
+  void Print_Tree();
+  void LbButton1Click();
+  void LbButton2Click();
+  void LbButton3Click();
+  void LbButton5Click();
+  void Btn_Set_BACnet_AccessClick();
+  void CANopen_Click(QPushButton* button);
+  void Run_CAN_Dialog(const Slave_Dialog& dialog);
+  void bitbtn1Click();
+
  protected:
-  void Form_Opened() override;
+  void Form_Opened() override { FormShow(); }
 
  private:
   void FormCreate();
+  // The controls of the model's group on the right panel, at their places.
+  struct Placed_Control {
+    QWidget* widget;
+    int left;
+    int top;
+  };
+  std::vector<Placed_Control> Model_Group(int model) const;
+  Network_File_Paths Paths() const;
+  QTreeWidgetItem* Root() const;
+  void Add_Slave_Node(const Device& device);
+  void Write_Slave_Node(QTreeWidgetItem* node, const Device& device);
+  // The slave that the tree's selection names under the rule; -1 when none.
+  int Selected(Selection_Rule rule) const;
+
+  // A file that failed to load when the page was shown; OK asks before writing over it.
+  std::string Unloaded_File;
 };
 
 extern TFPROFI_Network* FPROFI_Network;

@@ -2,8 +2,10 @@
 
 #include "compiler/UCompiler.h"
 #include "platform/qt/Desktop_Link.h"
+#include "platform/qt/Dialog_Font.h"
 #include "profibus/dialogs/UAddModule.h"
 #include "profibus/dialogs/UAddUsrPrm.h"
+#include "profibus/dialogs/UMasterOptions.h"
 #include "profibus/dialogs/UMoveModule.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "profibus/dialogs/UProfi_Dev.h"
@@ -20,6 +22,7 @@
 #include "shell/dialogs/Unewp.h"
 #include "shell/dialogs/Version_Check.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <functional>
 #include <vector>
@@ -34,9 +37,9 @@ std::vector<std::function<void()>>& Created_Dialogs()
 }
 
 template <class Form>
-void Create_Dialog(Form*& global)
+void Create_Dialog(Form*& global, QWidget* owner = nullptr)
 {
-  global = new Form();
+  global = new Form(owner);
   Created_Dialogs().push_back([&global] {
     delete global;
     global = nullptr;
@@ -72,12 +75,14 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.Save_Setting = [] { Save_Setting(); };
   actions.Check_Version = [] { return Check_Version(); };
   actions.Open_Link = [](const std::string& target) { Open_Link(target); };
+  actions.End_Program = [] { QCoreApplication::quit(); };
   // The dialogs whose texts follow a change of language, in this order.
   actions.Dialogs_Set_Lang = {
       [] { Fsaveproj->Set_Lang(); },
       [] { Fpargen->Set_Lang(); },
       [] { FPROFI_Network->Set_Lang(); },
       [] { FProfi_Dev->Set_Lang(); },
+      [] { FMasterOptions->Set_Lang(); },
       [] { FAddModule->Set_Lang(); },
       [] { FAddUsrPrm->Set_Lang(); },
       [] { FMoveModule->Set_Lang(); },
@@ -93,20 +98,27 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
 
 }  // namespace
 
+void Set_Application_Rules(QApplication& app)
+{
+  app.setQuitOnLastWindowClosed(false);
+  QApplication::setFont(Dialog_Font());
+}
+
 void Create_All_Dialogs(const std::string& exe_dir)
 {
   Create_Dialog(FFabrivoneFirmWare);
   Start_Main_Window(*FFabrivoneFirmWare, exe_dir);
-  Create_Dialog(Fsaveproj);
-  Create_Dialog(FAbout);
-  Create_Dialog(Fpargen);
-  Create_Dialog(FPROFI_Network);
-  Create_Dialog(FProfi_Dev);
-  Create_Dialog(FAddModule);
-  Create_Dialog(FAddUsrPrm);
-  Create_Dialog(FMoveModule);
-  Create_Dialog(FOpenConf);
-  Create_Dialog(FSetting);
+  Create_Dialog(Fsaveproj, FFabrivoneFirmWare);
+  Create_Dialog(FAbout, FFabrivoneFirmWare);
+  Create_Dialog(Fpargen, FFabrivoneFirmWare);
+  Create_Dialog(FPROFI_Network, FFabrivoneFirmWare);
+  Create_Dialog(FProfi_Dev, FFabrivoneFirmWare);
+  Create_Dialog(FMasterOptions, FFabrivoneFirmWare);
+  Create_Dialog(FAddModule, FFabrivoneFirmWare);
+  Create_Dialog(FAddUsrPrm, FFabrivoneFirmWare);
+  Create_Dialog(FMoveModule, FFabrivoneFirmWare);
+  Create_Dialog(FOpenConf, FFabrivoneFirmWare);
+  Create_Dialog(FSetting, FFabrivoneFirmWare);
   Connect_Main_Window(*FFabrivoneFirmWare);
 }
 

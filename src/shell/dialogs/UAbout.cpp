@@ -41,9 +41,13 @@ constexpr int Picture_Size = 81;
 
 int About_Model(int model_type) { return model_type >= 0 && model_type < Model_Count ? model_type : 0; }
 
-QLabel* Make_Label(QWidget* parent, const char* name, int left, int top, const char* text = "")
+constexpr int Value_Left = 240;
+
+// A caption runs up to the value column; a value or a line of its own to the right edge.
+QLabel* Make_Label(QWidget* parent, const char* name, int left, int top, const char* text = "", bool caption = false)
 {
-  auto* label = Place<QLabel>(parent, name, left, top, 300, 15);
+  const int right = caption ? Value_Left - 4 : parent->width() - 8;
+  auto* label = Place<QLabel>(parent, name, left, top, right - left, 15);
   label->setText(text);
   return label;
 }
@@ -118,12 +122,12 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent), Link_Opener(Open_Link)
   bold.setBold(true);
   L_Title->setFont(bold);
   L_Desc = Make_Label(this, "L_Desc", 128, 39);
-  L_Code_Caption = Make_Label(this, "L_Code_Caption", 128, 62, "Software Code : ");
-  L_Code = Make_Label(this, "L_Code", 240, 62);
-  L_Version_Caption = Make_Label(this, "L_Version_Caption", 128, 77, "Version :");
-  L_Version = Make_Label(this, "L_Version", 240, 77);
-  L_Doc_Caption = Make_Label(this, "L_Doc_Caption", 128, 93, "Document Code :");
-  L_Doc_Code = Make_Label(this, "L_Doc_Code", 240, 93);
+  L_Code_Caption = Make_Label(this, "L_Code_Caption", 128, 62, "Software Code : ", true);
+  L_Code = Make_Label(this, "L_Code", Value_Left, 62);
+  L_Version_Caption = Make_Label(this, "L_Version_Caption", 128, 77, "Version :", true);
+  L_Version = Make_Label(this, "L_Version", Value_Left, 77);
+  L_Doc_Caption = Make_Label(this, "L_Doc_Caption", 128, 93, "Document Code :", true);
+  L_Doc_Code = Make_Label(this, "L_Doc_Code", Value_Left, 93);
   for (QLabel* value : {L_Desc, L_Code, L_Version, L_Doc_Code}) value->setTextFormat(Qt::PlainText);
 
   Label4 = Make_Link_Label(this, "Label4", 332, 139, Maker_Web_Label);

@@ -273,6 +273,7 @@ void TFFabrivoneFirmWare::closeEvent(QCloseEvent* event)
 {
   Run(Actions.Save_Setting);
   event->accept();
+  Run(Actions.End_Program);
 }
 
 void TFFabrivoneFirmWare::Set_Update_Link_Caption()

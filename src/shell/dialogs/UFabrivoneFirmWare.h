@@ -33,6 +33,7 @@ struct Main_Window_Actions {
   std::function<void()> Save_Setting;
   std::function<bool()> Check_Version;  // true when a newer version exists
   std::function<void(const std::string& target)> Open_Link;
+  std::function<void()> End_Program;  // after the main window closed (settings saved)
   std::vector<std::function<void()>> Dialogs_Set_Lang;  // Change_Language's dialogs, in order
 };
 

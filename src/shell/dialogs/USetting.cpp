@@ -74,6 +74,7 @@ TFSetting::TFSetting(QWidget* parent) : Dialog_Frame("FSetting", parent), Link_O
   Btn_Home->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
   Btn_Home->setIconSize(QSize(32, 32));
   connect(Btn_Home, &QToolButton::clicked, this, &TFSetting::Btn_HomeClick);
+  for (QLabel* title : {L_SW_Code, L_SW_Desc}) title->resize(Btn_Home->x() - 8 - title->x(), title->height());
   Build_Main_Page();
   Build_Lang_Page();
   Build_Con_Page();

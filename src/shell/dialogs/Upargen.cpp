@@ -84,7 +84,8 @@ class Box_Builder {
 
   QLabel* Label(const std::string& name, const char* text, int left, int top, int width = Label_Width)
   {
-    auto* label = Place<QLabel>(box_, name.c_str(), left, top + 2, width, Field_Height - 4);
+    // Ends where a field below it starts (Label_Above_Field).
+    auto* label = Place<QLabel>(box_, name.c_str(), left, top + 2, width, Label_Above_Field - 2);
     label->setText(QString::fromLatin1(text));
     return label;
   }
@@ -244,7 +245,7 @@ void TFpargen::Build_Boxes()
   Texted(label, 63);
   CB_Set_Ope_CANopen = canopen.Check("CB_Set_Ope_CANopen", "Set Operational State at Start-Up", Label_Left, 90, 272);
   Texted(CB_Set_Ope_CANopen, 402);
-  CB_Net_Ope_CANopen = canopen.Check("CB_Net_Ope_CANopen", "Network Start at Start-up. Delay (s)", Label_Left, 120, 216);
+  CB_Net_Ope_CANopen = canopen.Check("CB_Net_Ope_CANopen", "Network Start at Start-up. Delay (s)", Label_Left, 120, 222);
   Texted(CB_Net_Ope_CANopen, 403);
   E_NO_Delay_CANopen = canopen.Edit("E_NO_Delay_CANopen", 236, 118, Part_Width);
   E_SDO_TO_CANopen = canopen.Edit_Row("E_SDO_TO_CANopen", "SDO Client TimeOut (1/10 ms)", 150, &label, 176);

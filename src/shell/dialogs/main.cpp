@@ -1,5 +1,8 @@
 // The configurator: one window per step of the engineer's work, shown modally from the main window.
+// It ends when its main window closes (the exit button, the window's close, or SIGTERM/SIGINT, which
+// close the windows as a user would), with exit code 0.
 #include "platform/File_Io.h"
+#include "platform/qt/Close_Signals.h"
 #include "platform/qt/Qt_Message_Box.h"
 #include "shell/Model_Table.h"
 #include "shell/dialogs/Startup.h"
@@ -9,12 +12,15 @@
 
 int main(int argc, char** argv)
 {
+  Catch_Close_Signals();
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Firmware Fabrivo");
+  Set_Application_Rules(app);
+  Close_Windows_On_Signals(app);
   Model_Type = FABRIVO_MODEL_TYPE;
-  Qt_Message_Presenter presenter;
+  Qt_Message_Presenter presenter(QString::fromLatin1(Application_Title));
   Set_Message_Presenter(&presenter);
   Create_All_Dialogs(Program_Directory());
+  presenter.Set_Parent(FFabrivoneFirmWare);
   FFabrivoneFirmWare->show();
   const int result = QApplication::exec();
   Free_All_Dialogs();

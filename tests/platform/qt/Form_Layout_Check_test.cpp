@@ -1,0 +1,89 @@
+// The layout check that the dialog tests use finds what a user would see: a text cut off, two controls
+// over each other, a control past its parent's edge.
+#include "platform/qt/Dialog_Font.h"
+#include "support/Form_Layout_Check.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using form_check::Layout_Findings;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+template <class T>
+T* Make(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+  auto* widget = new T(parent);
+  widget->setObjectName(name);
+  if constexpr (std::is_same_v<T, QGroupBox>)
+    widget->setTitle(text);
+  else if constexpr (!std::is_same_v<T, QLineEdit>)
+    widget->setText(text);
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+class Form_Layout_Check_Test : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    form.setObjectName("Form");
+    form.setFont(Dialog_Font());
+    form.resize(300, 200);
+  }
+  QWidget form;
+};
+
+}  // namespace
+
+TEST_F(Form_Layout_Check_Test, AFormWhoseTextsFitHasNoFinding)
+{
+  Make<QLabel>(&form, "L_Name", "Name", {8, 8, 100, 16});
+  Make<QLineEdit>(&form, "E_Name", "", {112, 6, 100, 21});
+  Make<QCheckBox>(&form, "CB_Open", "Open", {8, 40, 100, 17});
+  Make<QPushButton>(&form, "Btn_OK", "OK", {8, 160, 81, 28});
+  EXPECT_THAT(Layout_Findings(&form), IsEmpty());
+}
+
+TEST_F(Form_Layout_Check_Test, FindsTextsCutInEachKindOfControl)
+{
+  Make<QLabel>(&form, "L_Long", "SDO Client TimeOut (1/10 ms)", {8, 8, 60, 16});
+  Make<QCheckBox>(&form, "CB_Long", "Network Start at Start-up. Delay (s)", {8, 30, 80, 17});
+  Make<QPushButton>(&form, "Btn_Long", "Check Available Update", {8, 60, 40, 28});
+  Make<QGroupBox>(&form, "GB_Long", " Ethernet (Program Port) ", {8, 100, 40, 40});
+  Make<QLabel>(&form, "L_Low", "Low", {100, 170, 60, 6});
+  const std::vector<std::string> findings = Layout_Findings(&form);
+  ASSERT_EQ(findings.size(), 5u) << ::testing::PrintToString(findings);
+  EXPECT_THAT(findings[0], ::testing::StartsWith("Form/L_Long: text cut: \"SDO Client TimeOut (1/10 ms)\" needs "));
+  EXPECT_THAT(findings[1], ::testing::StartsWith("Form/CB_Long: text cut: "));
+  EXPECT_THAT(findings[2], ::testing::StartsWith("Form/Btn_Long: text cut: "));
+  EXPECT_THAT(findings[3], ::testing::StartsWith("Form/GB_Long: text cut: "));
+  EXPECT_THAT(findings[4], ::testing::EndsWith(" of height"));
+}
+
+TEST_F(Form_Layout_Check_Test, FindsSiblingsOverEachOtherUnlessPlacedSoOnPurpose)
+{
+  Make<QLabel>(&form, "L_Code", "SW94104", {16, 8, 100, 38});
+  Make<QLabel>(&form, "L_Desc", "Converter", {16, 42, 100, 20});
+  Make<QPushButton>(&form, "Btn_A", "A", {150, 100, 60, 28});
+  Make<QPushButton>(&form, "Btn_B", "B", {200, 120, 60, 28});
+  auto* hidden = Make<QPushButton>(&form, "Btn_Hidden", "H", {150, 100, 60, 28});
+  hidden->hide();
+  EXPECT_THAT(Layout_Findings(&form), ElementsAre("Form/L_Code overlaps L_Desc", "Form/Btn_A overlaps Btn_B"));
+  EXPECT_THAT(Layout_Findings(&form, {{"L_Desc", "L_Code"}}), ElementsAre("Form/Btn_A overlaps Btn_B"));
+}
+
+TEST_F(Form_Layout_Check_Test, FindsAControlPastItsParentsEdge)
+{
+  auto* box = Make<QGroupBox>(&form, "GB_Box", "Box", {8, 8, 200, 100});
+  Make<QLineEdit>(box, "E_Wide", "", {150, 30, 100, 21});
+  EXPECT_THAT(Layout_Findings(&form), ElementsAre("Form/GB_Box/E_Wide: reaches outside its parent (249,50 in 200x100)"));
+}

@@ -1,0 +1,155 @@
+// Every text of every dialog, for every model, in English and with the font the configurator draws its
+// forms in, is shown whole; no two controls of a form overlap unless the form places them so on purpose.
+#include "platform/File_Io.h"
+#include "platform/qt/Dialog_Font.h"
+#include "shell/Model_Table.h"
+#include "shell/Program_State.h"
+#include "shell/ULanguage.h"
+#include "shell/UPargen_File.h"
+#include "shell/dialogs/Dialog_Texts.h"
+#include "shell/dialogs/Startup.h"
+#include "shell/dialogs/UAbout.h"
+#include "shell/dialogs/UFabrivoneFirmWare.h"
+#include "shell/dialogs/UOpenConf.h"
+#include "shell/dialogs/USetting.h"
+#include "shell/dialogs/Upargen.h"
+#include "shell/dialogs/Unewp.h"
+#include "support/Form_Layout_Check.h"
+#include "support/Temp_Folder.h"
+#include "support/Widget_Finder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using form_check::Layout_Findings;
+
+namespace {
+
+// What the forms place over each other on purpose: the large software code's descent runs behind the
+// description below it, in the main window as in every dialog frame.
+const std::set<form_check::Name_Pair> Title_Overlaps = {{"L_SW_Code", "L_SW_Desc"}};
+
+std::string Joined(const std::vector<std::string>& findings)
+{
+  std::string text;
+  for (const std::string& finding : findings) text += "\n  " + finding;
+  return text;
+}
+
+class Text_Fit_Test : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override
+  {
+    saved_model_ = Model_Type;
+    Set_Application_Rules(*qApp);
+    Model_Type = GetParam();
+    Load_Default_Language();
+    Set_Model_Texts();
+    Set_Program_Folders(folder_.Path());
+    std::filesystem::create_directories(folder_ / "PROJECTS");
+    std::filesystem::create_directories(folder_ / "LANGUAGE");
+    for (const char* language : {"English", "Italiano", "Deutsch", "Nederlands", "Portugues", "Francais", "Espanol"})
+      Write_File_Atomic(folder_ / ("LANGUAGE/" + std::string(language) + ".lng"), "");
+    Name_Project.clear();
+    Path_Project = Dir_Projects;
+    set_files();
+  }
+  void TearDown() override
+  {
+    Model_Type = saved_model_;
+    Name_Project.clear();
+  }
+  // Checks the form as it is now; `face` names the page or state for the message.
+  void Check(QWidget* form, const std::string& face, const std::set<form_check::Name_Pair>& overlaps = Title_Overlaps)
+  {
+    const std::vector<std::string> findings = Layout_Findings(form, overlaps);
+    EXPECT_TRUE(findings.empty()) << form->objectName().toStdString() << " (" << face << ", model " << Model_Type << "):" << Joined(findings);
+  }
+
+  Temp_Folder folder_{"text_fit"};
+
+ private:
+  int saved_model_ = 13;
+};
+
+}  // namespace
+
+TEST(Dialog_Font, IsTheInstalledFamilyAtTheElevenPixelsOfEightPointsAt96Dpi)
+{
+  const QFontInfo shown(Dialog_Font());
+  EXPECT_EQ(shown.family().toStdString(), Dialog_Font_Family) << "the font package fonts-dejavu-core is not installed";
+  EXPECT_EQ(shown.pixelSize(), 11);
+  Set_Application_Rules(*qApp);
+  EXPECT_EQ(QApplication::font(), Dialog_Font());
+}
+
+TEST_P(Text_Fit_Test, MainWindow)
+{
+  TFFabrivoneFirmWare window;
+  window.Set_Lang();
+  Check(&window, "no configuration");
+  Name_Project = "/Plant_Line_4";
+  window.Show_Active_Configuration();
+  Check(&window, "a configuration open");
+}
+
+TEST_P(Text_Fit_Test, NewConfiguration)
+{
+  TFsaveproj dialog;
+  Check(&dialog, "shown");
+}
+
+TEST_P(Text_Fit_Test, OpenConfiguration)
+{
+  TFOpenConf dialog;
+  Check(&dialog, "shown");
+}
+
+TEST_P(Text_Fit_Test, About)
+{
+  TFAbout dialog;
+  Check(&dialog, "shown");
+}
+
+TEST_P(Text_Fit_Test, SetCommunication)
+{
+  TFpargen dialog;
+  if (Model_Type != 7 && Model_Type != 9) {
+    Check(&dialog, "shown");
+    return;
+  }
+  // Model 7 refuses PTP (text 970) and goes back to IP.
+  for (int type : {BACnet_Type_IP, BACnet_Type_MSTP, BACnet_Type_PTP}) {
+    if (Model_Type == 7 && type == BACnet_Type_PTP) continue;
+    dialog.CB_BACnet_Type->setCurrentIndex(type);
+    dialog.Move_GroupBoxs();
+    Check(&dialog, "BACnet type " + dialog.CB_BACnet_Type->currentText().toStdString());
+  }
+}
+
+TEST_P(Text_Fit_Test, Options)
+{
+  TFSetting dialog;
+  dialog.FormShow();
+  Check(&dialog, "main page");
+  dialog.Btn_LanguageClick();
+  Check(&dialog, "language page 1");
+  dialog.Btn_NextClick(true);
+  Check(&dialog, "language page 2");
+  dialog.Btn_Conn_OpzClick();
+  Check(&dialog, "connection page");
+  for (int text : {388, 389}) {
+    dialog.LL_Check_Update->setText(Lang_Q(text));
+    dialog.LL_Check_Update->show();
+    Check(&dialog, "connection page, update check answered with text " + std::to_string(text));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, Text_Fit_Test, ::testing::Range(0, Model_Count),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Model" + std::to_string(info.param); });
