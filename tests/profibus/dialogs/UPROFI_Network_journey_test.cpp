@@ -1,0 +1,148 @@
+// The network page as a user runs it: from the main window's "PROFIBUS Network" step, with the master
+// options and the open dialog acted on while open, the files checked on disk and the program still
+// running afterwards.
+#include "platform/File_Io.h"
+#include "profibus/Network_Project.h"
+#include "profibus/UPROFI_Network.h"
+#include "profibus/dialogs/UPROFI_Network.h"
+#include "shell/USetting.h"
+#include "support/Expect_File_Bytes.h"
+#include "support/Journey.h"
+
+#include <QFileDialog>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder whose last project "Plant" is the two-slave project, open at start.
+class Network_Journey : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(network_project::Write(Project("")));
+    Program_Settings stored;
+    stored.name_project = "Plant";
+    ASSERT_TRUE(Write_Setting_File(stored, journey_.Folder().Path(), 13));
+    net_profi_ = Expect_File_Bytes(Project("Net_Profi.xml"));
+    profi_opt_ = Expect_File_Bytes(Project("Profi_Opt.xml"));
+  }
+
+  std::string Project(const std::string& name) { return journey_.Path("PROJECTS/Plant/" + name); }
+
+  Journey journey_;
+  std::string net_profi_;
+  std::string profi_opt_;
+};
+
+void Open_Network_Page(Journey& user)
+{
+  user.Click("btn_Network");
+  user.Wait_For_Window("FPROFI_Network");
+}
+
+void Expect_Still_Running(Journey& user, const std::string& after)
+{
+  user.Wait_For_Main_Window();
+  EXPECT_TRUE(user.Running()) << "the program ended after " << after;
+}
+
+// Clicks the tree line of slave `slave` as the user does, with the mouse.
+void Click_Slave_Node(Journey& user, int slave)
+{
+  user.On_Gui([slave] {
+    QTreeWidget* tree = FPROFI_Network->TW;
+    QTreeWidgetItem* node = tree->topLevelItem(0)->child(slave);
+    ASSERT_NE(node, nullptr);
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(node).center());
+  });
+}
+
+int Slaves_In_Tree(Journey& user)
+{
+  return user.On_Gui([] { return FPROFI_Network->TW->topLevelItem(0)->childCount(); });
+}
+
+}  // namespace
+
+TEST_F(Network_Journey, MasterOptionsFactorsAreSavedAndCompiledIntoBothSlaves)
+{
+  journey_.Run([this](Journey& user) {
+    Open_Network_Page(user);
+    EXPECT_EQ(Slaves_In_Tree(user), 2);
+    user.Click("LbButton5");
+    user.Wait_For_Window("FMasterOptions");
+    EXPECT_EQ(user.Text("Label12", "FMasterOptions"), "3000 msec");
+    user.Type("E_Fact1", "$FF");
+    user.Type("E_Fact2", "1");
+    EXPECT_EQ(user.Text("Label12", "FMasterOptions"), "2550 msec");
+    user.Click("Btn_OK");
+    user.Wait_For_Window("FPROFI_Network");
+    user.Click("Btn_OK");
+    Expect_Still_Running(user, "the network page's OK");
+    EXPECT_EQ(Expect_File_Bytes(Project("Profi_Opt.xml")),
+              "<PROFIBUS_OPTIONS><WD_Time><WD_Fact1>$FF</WD_Fact1><WD_Fact2>1</WD_Fact2></WD_Time></PROFIBUS_OPTIONS>");
+    EXPECT_EQ(Expect_File_Bytes(Project("Net_Profi.xml")), net_profi_);
+
+    user.Click("LbButton2");  // Update Device
+    Expect_Still_Running(user, "Update Device");
+    const std::string bank = Expect_File_Bytes(Project("bin/bank.bin"));
+    ASSERT_GE(bank.size(), network_project::Slave_Blocks_Offset);
+    EXPECT_EQ(bank.substr(network_project::Slave_Blocks_Offset), network_project::Slave_Blocks(0xFF, 0x01));
+    EXPECT_TRUE(user.Boxes().empty());
+    EXPECT_TRUE(user.Running());
+  });
+  EXPECT_TRUE(journey_.Left_Running());
+}
+
+TEST_F(Network_Journey, RemovingASlaveAndCancellingLeavesTheFiles)
+{
+  journey_.Run([this](Journey& user) {
+    Open_Network_Page(user);
+    Click_Slave_Node(user, 0);
+    user.Click("LbButton3");
+    EXPECT_EQ(Slaves_In_Tree(user), 1);
+    user.Click("Btn_Cancel");
+    Expect_Still_Running(user, "the network page's Cancel");
+    EXPECT_EQ(Expect_File_Bytes(Project("Net_Profi.xml")), net_profi_);
+    EXPECT_EQ(Expect_File_Bytes(Project("Profi_Opt.xml")), profi_opt_);
+
+    Open_Network_Page(user);  // shown again, the page starts from the files
+    EXPECT_EQ(Slaves_In_Tree(user), 2);
+    user.Click("Btn_Cancel");
+    Expect_Still_Running(user, "the network page's second Cancel");
+  });
+  EXPECT_TRUE(journey_.Left_Running());
+}
+
+TEST_F(Network_Journey, ASameNamedGsdFileFromElsewhereRefusedAddsNothing)
+{
+  const std::string elsewhere = journey_.Path("io.gsd");
+  ASSERT_TRUE(Write_File_Atomic(elsewhere, "#Profibus_DP\r\nModel_Name = \"Other\"\r\n"));
+  const std::string copy = Expect_File_Bytes(Project("GSD_File/io.gsd"));
+  journey_.Run([&](Journey& user) {
+    Open_Network_Page(user);
+    user.Click("LbButton1");
+    user.Wait_For_Window("OpenGSD");
+    EXPECT_EQ(user.On_Gui([] { return FPROFI_Network->OpenGSD->directory().absolutePath().toStdString(); }),
+              Project("GSD_File"));
+    user.Type("fileNameEdit", QString::fromStdString(elsewhere));
+    user.Answer_Next(Box_Answer::No);
+    user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    user.Wait_For_Window("FPROFI_Network");
+    EXPECT_EQ(user.Boxes(), (std::vector<Shown_Box>{{Box_Kind::Confirm_Yes_No, Lang(185)}}));
+    EXPECT_EQ(Slaves_In_Tree(user), 2);
+    EXPECT_EQ(Expect_File_Bytes(Project("GSD_File/io.gsd")), copy);
+
+    user.Click("LbButton1");  // the open dialog cancelled: nothing happens
+    user.Wait_For_Window("OpenGSD");
+    user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    user.Wait_For_Window("FPROFI_Network");
+    EXPECT_EQ(user.Boxes().size(), 1u);
+    user.Click("Btn_OK");
+    Expect_Still_Running(user, "the network page's OK");
+    EXPECT_EQ(Expect_File_Bytes(Project("Net_Profi.xml")), net_profi_);
+  });
+  EXPECT_TRUE(journey_.Left_Running());
+}
