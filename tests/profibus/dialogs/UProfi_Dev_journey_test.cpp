@@ -4,6 +4,7 @@
 #include "platform/File_Io.h"
 #include "profibus/Network_Project.h"
 #include "profibus/dialogs/UAddModule.h"
+#include "profibus/dialogs/Network_Journey_Steps.h"
 #include "profibus/dialogs/Prm_Page.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "profibus/dialogs/UProfi_Dev.h"
@@ -20,6 +21,10 @@
 
 namespace {
 
+using network_steps::Click_Slave_Node;
+using network_steps::Expect_Still_Running;
+using network_steps::Open_Network_Page;
+
 const std::string Fixture = Join_Path(FABRIVO_TEST_DATA_DIR, "editor_slave.gsd");
 
 class Editor_Journey : public ::testing::Test {
@@ -35,29 +40,6 @@ class Editor_Journey : public ::testing::Test {
 
   Journey journey_;
 };
-
-void Open_Network_Page(Journey& user)
-{
-  user.Click("btn_Network");
-  user.Wait_For_Window("FPROFI_Network");
-}
-
-void Expect_Still_Running(Journey& user, const std::string& after)
-{
-  user.Wait_For_Main_Window();
-  EXPECT_TRUE(user.Running()) << "the program ended after " << after;
-}
-
-void Click_Slave_Node(Journey& user, int slave)
-{
-  user.On_Gui([slave] {
-    QTreeWidget* tree = FPROFI_Network->TW;
-    QTreeWidgetItem* node = tree->topLevelItem(0)->child(slave);
-    ASSERT_NE(node, nullptr);
-    tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(node).center());
-  });
-}
 
 // Clicks the editor's page tab `page` (0 to 4) with the mouse.
 void Click_Tab(Journey& user, int page)

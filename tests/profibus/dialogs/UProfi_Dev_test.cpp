@@ -395,6 +395,12 @@ TEST_F(Slave_Editor_Dialog, ReopeningAStoredSlaveConfirmsWhatTheFileNoLongerHold
   boxes.Answer_Next(Box_Answer::Yes);
   editor->Btn_OK->click();
   EXPECT_EQ(editor->result(), QDialog::Accepted);
+  const Slave_Editor_Result result = editor->Result();
+  ASSERT_EQ(result.GSDFile.Selected_Modules.size(), 2u);
+  EXPECT_EQ(result.GSDFile.Selected_Modules[0].Module_Reference, 2);
+  EXPECT_EQ(result.GSDFile.Selected_Modules[1].Module_Reference, Hand_Made_Module_Reference);
+  EXPECT_EQ(result.GSDFile.Len_Usr_PRM_Manually, 2);
+  EXPECT_EQ(result.Controls.E_ID, "9");
 }
 
 TEST_F(Slave_Editor_Dialog, WhatTheCallerDoesNotSetKeepsItsState)
