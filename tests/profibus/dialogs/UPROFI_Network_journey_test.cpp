@@ -146,3 +146,30 @@ TEST_F(Network_Journey, ASameNamedGsdFileFromElsewhereRefusedAddsNothing)
   });
   EXPECT_TRUE(journey_.Left_Running());
 }
+
+TEST_F(Network_Journey, AFileThatFailsToLoadIsNamedAndWrittenOverOnlyAfterYes)
+{
+  std::string broken = net_profi_;
+  const std::string second_num_out = "<Num_Out>0</Num_Out>";
+  broken.erase(broken.rfind(second_num_out), second_num_out.size());
+  ASSERT_TRUE(Write_File_Atomic(Project("Net_Profi.xml"), broken));
+  journey_.Run([&](Journey& user) {
+    Open_Network_Page(user);
+    EXPECT_EQ(user.Boxes(), (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! Missing element Num_Out in the file "
+                                                                       "Net_Profi.xml, Device number 2"}}));
+    EXPECT_EQ(Slaves_In_Tree(user), 0);
+    user.Answer_Next(Box_Answer::No);
+    user.Click("Btn_OK");
+    EXPECT_EQ(user.Boxes().back(), (Shown_Box{Box_Kind::Confirm_Yes_No, Lang(Text_Overwrite_Unloaded) + Project("Net_Profi.xml") +
+                                                                           Lang(Text_Overwrite_Unloaded_Question)}));
+    EXPECT_EQ(user.Top_Window(), "FPROFI_Network") << "No keeps the page open";
+    EXPECT_EQ(Expect_File_Bytes(Project("Net_Profi.xml")), broken);
+
+    user.Answer_Next(Box_Answer::Yes);
+    user.Click("Btn_OK");
+    Expect_Still_Running(user, "the network page's OK");
+    EXPECT_EQ(Expect_File_Bytes(Project("Net_Profi.xml")), "<NETWORK_PROFIBUS/>");
+    EXPECT_EQ(Expect_File_Bytes(Project("Profi_Opt.xml")), profi_opt_);
+  });
+  EXPECT_TRUE(journey_.Left_Running());
+}

@@ -2,6 +2,8 @@
 // forms in, is shown whole; no two controls of a form overlap unless the form places them so on purpose.
 #include "platform/File_Io.h"
 #include "platform/qt/Dialog_Font.h"
+#include "profibus/dialogs/UMasterOptions.h"
+#include "profibus/dialogs/UPROFI_Network.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/ULanguage.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -153,3 +156,39 @@ TEST_P(Text_Fit_Test, Options)
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, Text_Fit_Test, ::testing::Range(0, Model_Count),
                          [](const ::testing::TestParamInfo<int>& info) { return "Model" + std::to_string(info.param); });
+
+namespace {
+
+// Each model group's frame on the network page lies around its label and buttons.
+std::set<form_check::Name_Pair> Network_Group_Frames()
+{
+  std::set<form_check::Name_Pair> framed = Title_Overlaps;
+  const std::pair<const char*, std::vector<const char*>> groups[] = {
+      {"Shape_BACnet", {"L_BACnet_Access", "Btn_Set_BACnet_Access"}},
+      {"S_CANopen", {"L_CANopen", "Btn_SDO_Server", "Btn_SDO_Client", "Btn_PDO"}},
+      {"S_CAN", {"L_CAN", "Btn_CAN_Receive", "Btn_CAN_Receive_Info", "Btn_CAN_Send", "Btn_CAN_Send_Info"}},
+  };
+  for (const auto& [frame, controls] : groups)
+    for (const char* control : controls) {
+      framed.insert({frame, control});
+      framed.insert({control, frame});
+    }
+  return framed;
+}
+
+}  // namespace
+
+TEST_P(Text_Fit_Test, NetworkPage)
+{
+  TFPROFI_Network page;
+  Check(&page, "shown", Network_Group_Frames());
+}
+
+TEST_P(Text_Fit_Test, MasterOptions)
+{
+  TFMasterOptions dialog;
+  Check(&dialog, "designed factors");
+  dialog.E_Fact1->setText("255");
+  dialog.E_Fact2->setText("255");
+  Check(&dialog, "the longest time");
+}
