@@ -34,8 +34,8 @@ namespace {
 constexpr int Client_Width = 1000;
 constexpr int Client_Height = 680;
 constexpr int Tab_Top = Dialog_Frame::Title_Height + 34;
-constexpr int Side_Button_Left = 486;
-constexpr int Side_Button_Width = 88;
+constexpr int Side_Button_Left = 481;
+constexpr int Side_Button_Width = 100;
 constexpr int Ava_Left = 582;
 constexpr int Square_Size = 16;
 
