@@ -1,7 +1,7 @@
 #include "profibus/Byte_Grid.h"
 
 #include "platform/Conversions.h"
-#include "profibus/Hex_Texts.h"
+#include "profibus/Slave_Texts.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "platform/Conversions.h"
 #include "profibus/Byte_Grid.h"
-#include "profibus/Hex_Texts.h"
+#include "profibus/Slave_Texts.h"
 #include "shell/ULanguage.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "profibus/UProfi_Dev.h"
 
 #include "platform/Conversions.h"
-#include "profibus/Hex_Texts.h"
+#include "profibus/Slave_Texts.h"
 #include "shell/ULanguage.h"
 
 #include <algorithm>
@@ -93,7 +93,7 @@ Main_Object_Texts Main_Object_GSD_Texts(const TGSD_File& gsd)
   Main_Object_Texts texts;
   texts.Model_Name = Lang(Profi_Dev_Text::Model_Name) + gsd.Model_Name;
   texts.Vendor_Name = Lang(Profi_Dev_Text::Vendor_Name) + gsd.Vendor_Name;
-  texts.Ident_Number = Lang(Profi_Dev_Text::Ident_Number) + "0x" + Hex_Digits(gsd.Ident_Number, 4);
+  texts.Ident_Number = Lang(Profi_Dev_Text::Ident_Number) + "0x" + Ident_Number_Hex(gsd.Ident_Number);
   texts.GSD_File_Name = Lang(Profi_Dev_Text::GSD_File_Name) + File_Name_Part(gsd.NameFile_GSD);
   texts.Prm_Data_Len = Lang(Profi_Dev_Text::Prm_Data_Len) + std::to_string(gsd.Max_User_Prm_Data_Len);
   texts.Prm_Data = Lang(Profi_Dev_Text::Prm_Data) + Hex_Byte_List(module_bytes);

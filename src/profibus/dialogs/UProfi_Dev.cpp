@@ -2,7 +2,7 @@
 
 #include "platform/Message_Box.h"
 #include "platform/qt/Column_Grid.h"
-#include "profibus/Hex_Texts.h"
+#include "profibus/Slave_Texts.h"
 #include "profibus/UAddModule.h"
 #include "profibus/UAddUsrPrm.h"
 #include "profibus/UMoveModule.h"
