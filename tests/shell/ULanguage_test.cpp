@@ -258,7 +258,8 @@ TEST(Built_In_Texts, KeepTheDialogsWordingExactly)
       {1043, "Copy Row"},
       {1055, "!! CAN CobID must be between 0x000 and 0x1FFFFFFF"},
       {1076, "of PROFIBUS"},
-      {1150, " "},
+      {1150, "Attention!! The GSD file of the slave has changed since the slave was stored:"},
+      {1156, " "},
       {1229, "Serch VTRN Device in Network"},
       {1299, " "},
   };

@@ -23,8 +23,12 @@
 #include "platform/qt/Desktop_Link.h"
 #include "platform/qt/Dialog_Font.h"
 #include "platform/qt/Save_Dialog.h"
+#include "profibus/dialogs/UAddModule.h"
+#include "profibus/dialogs/UAddUsrPrm.h"
 #include "profibus/dialogs/UMasterOptions.h"
+#include "profibus/dialogs/UMoveModule.h"
 #include "profibus/dialogs/UPROFI_Network.h"
+#include "profibus/dialogs/UProfi_Dev.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/Projects.h"
@@ -132,7 +136,11 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
       [] { Fpargen->Set_Lang(); },
       [] { FBootTCP->Set_Lang(); },
       [] { FPROFI_Network->Set_Lang(); },
+      [] { FProfi_Dev->Set_Lang(); },
       [] { FMasterOptions->Set_Lang(); },
+      [] { FAddModule->Set_Lang(); },
+      [] { FAddUsrPrm->Set_Lang(); },
+      [] { FMoveModule->Set_Lang(); },
       [] { FDefOffset->Set_Lang(); },
       [] { FProfinetFileName->Set_Lang(); },
       [] { FOpenConf->Set_Lang(); },
@@ -154,6 +162,7 @@ void Connect_Network_Page(TFPROFI_Network& page)
   actions.Set_SDO_Client = [](const std::vector<Device>& devices) { return FSet_SDO_Client_Access->Show_For(devices); };
   actions.Set_PDO_Access = [](const std::vector<Device>& devices) { return FSet_PDO_Access->Show_For(devices); };
   actions.Set_BACnet_Access = Edit_BACnet_Rules;
+  actions.Edit_Slave = [](const Slave_Editor_Input& in) { return FProfi_Dev->Edit(in); };
   Connect_CAN_Dialogs(actions);
 }
 
@@ -175,8 +184,12 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FBootSer, FFabrivoneFirmWare);
   Create_Dialog(FBootTCP, FFabrivoneFirmWare);
   Create_Dialog(FPROFI_Network, FFabrivoneFirmWare);
+  Create_Dialog(FProfi_Dev, FFabrivoneFirmWare);
   Create_Dialog(FPing, FFabrivoneFirmWare);
   Create_Dialog(FMasterOptions, FFabrivoneFirmWare);
+  Create_Dialog(FAddModule, FFabrivoneFirmWare);
+  Create_Dialog(FAddUsrPrm, FFabrivoneFirmWare);
+  Create_Dialog(FMoveModule, FFabrivoneFirmWare);
   Create_Dialog(FDefOffset, FFabrivoneFirmWare);
   Create_Dialog(FProfinetFileName, FFabrivoneFirmWare);
   Create_Dialog(FOpenConf, FFabrivoneFirmWare);

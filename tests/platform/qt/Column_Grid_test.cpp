@@ -1,5 +1,6 @@
 #include "platform/qt/Column_Grid.h"
 
+#include "support/Grid_Clicks.h"
 #include "support/User_Input.h"
 
 #include <gmock/gmock.h>
@@ -71,22 +72,12 @@ class Column_Grid_Test : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  QPoint Center_Of(int col, int row) { return grid.visualRect(Model_Index(col, row)).center(); }
+  QPoint Center_Of(int col, int row) { return Grid_Cell_Center(grid, col, row); }
   QModelIndex Model_Index(int col, int row) { return grid.model()->index(row - 1, col - grid.Fixed_Cols()); }
   QString Shown(int col, int row) { return grid.model()->data(Model_Index(col, row)).toString(); }
 
-  void Click_Cell(int col, int row)
-  {
-    Send_Mouse(grid.viewport(), QEvent::MouseButtonPress, Center_Of(col, row));
-    Send_Mouse(grid.viewport(), QEvent::MouseButtonRelease, Center_Of(col, row));
-  }
-
-  void Double_Click_Cell(int col, int row)
-  {
-    Click_Cell(col, row);
-    Send_Mouse(grid.viewport(), QEvent::MouseButtonDblClick, Center_Of(col, row));
-    Send_Mouse(grid.viewport(), QEvent::MouseButtonRelease, Center_Of(col, row));
-  }
+  void Click_Cell(int col, int row) { Click_Grid_Cell(grid, col, row); }
+  void Double_Click_Cell(int col, int row) { Double_Click_Grid_Cell(grid, col, row); }
 
   // Opens the cell's editor as F2 does.
   template <class Editor>

@@ -1,0 +1,188 @@
+// The slave editor as a user runs it: reached from the main window's "PROFIBUS Network" step through
+// "Add Slave PROFIBUS " and "Modify Slave PROFIBUS", driven while open, the files checked on disk, the
+// bank compiled from them and the program still running afterwards.
+#include "platform/File_Io.h"
+#include "profibus/Network_Project.h"
+#include "profibus/dialogs/UAddModule.h"
+#include "profibus/dialogs/Network_Journey_Steps.h"
+#include "profibus/dialogs/Prm_Page.h"
+#include "profibus/dialogs/UPROFI_Network.h"
+#include "profibus/dialogs/UProfi_Dev.h"
+#include "shell/USetting.h"
+#include "support/Expect_File_Bytes.h"
+#include "support/Grid_Clicks.h"
+#include "support/Journey.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using network_steps::Click_Slave_Node;
+using network_steps::Expect_Still_Running;
+using network_steps::Open_Network_Page;
+
+const std::string Fixture = Join_Path(FABRIVO_TEST_DATA_DIR, "editor_slave.gsd");
+
+class Editor_Journey : public ::testing::Test {
+ protected:
+  // A program folder whose last project "Plant" is open at start.
+  void Open_At_Start()
+  {
+    Program_Settings stored;
+    stored.name_project = "Plant";
+    ASSERT_TRUE(Write_Setting_File(stored, journey_.Folder().Path(), 13));
+  }
+  std::string Project(const std::string& name) { return journey_.Path("PROJECTS/Plant/" + name); }
+
+  Journey journey_;
+};
+
+// Clicks the editor's page tab `page` (0 to 4) with the mouse.
+void Click_Tab(Journey& user, int page)
+{
+  user.On_Gui([page] {
+    QTabBar* bar = FProfi_Dev->AdvPageControl1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(page).center());
+  });
+}
+
+void Click_Cell(Journey& user, Column_Grid* TFProfi_Dev::*grid, int col, int row)
+{
+  user.On_Gui([grid, col, row] { Click_Grid_Cell(*(FProfi_Dev->*grid), col, row); });
+}
+
+// Enters `text` into a byte cell of the open "Add Module Manually" dialog: the cell chosen with the
+// mouse, then its text set as the cell's editor leaves it.
+void Type_Into_Cell(Journey& user, int col, int row, const QString& text)
+{
+  user.On_Gui([col, row, text] {
+    Column_Grid& grid = *FAddModule->ASG_Add_Mod;
+    Click_Grid_Cell(grid, col, row);
+    grid.Set_Cells(col, row, text.toStdString());
+  });
+}
+
+std::vector<std::string> Selected_Rows(Journey& user)
+{
+  return user.On_Gui([] {
+    std::vector<std::string> names;
+    for (int row = 1; row < FProfi_Dev->ASG_Sel->RowCount(); ++row) names.push_back(FProfi_Dev->ASG_Sel->Cells(1, row));
+    return names;
+  });
+}
+
+std::string Bytes(std::initializer_list<uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// Station 5 of "bank.bin" for the slave the journey builds: a slave (mode 4), no flags, minimum slave
+// interval 6, its Set_Prm block first at 0x69200 (13 bytes), Chk_Cfg at 0x6920D (4 bytes), outputs at
+// 0x69211.
+const std::string Station_5 = Bytes({0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x92, 0x06, 0x00, 0x0D, 0x92,
+                                     0x06, 0x00, 0x11, 0x92, 0x06, 0x00});
+// Its blocks: Set_Prm (length 12; lock and watchdog 0x88, the default factors 0x1E 0x0A, delay 0x0B,
+// ident 0x4D2E big-endian, group 0; the user parameters 00 05 00; "2 AO"'s parameters 01 and the
+// edited 04), Chk_Cfg (the identifiers of "4 DI", "2 AO" and the module made by hand), 8 output bytes.
+const std::string Station_5_Blocks = Bytes({0x0C, 0x88, 0x1E, 0x0A, 0x0B, 0x4D, 0x2E, 0x00, 0x00, 0x05, 0x00, 0x01, 0x04,
+                                            0x03, 0x13, 0x61, 0x23, 0x08, 0, 0, 0, 0, 0, 0, 0, 0});
+
+TEST_F(Editor_Journey, AddASlaveWithModulesAParameterAndAModuleByHandThenCompileAndModify)
+{
+  std::filesystem::create_directories(Project("bin"));
+  ASSERT_TRUE(Write_File_Atomic(Project("pargen.xml"), "<Par_Gen><Profi_ID>20</Profi_ID><Profi_Baud>10</Profi_Baud><CANopen_ID>5</CANopen_ID></Par_Gen>"));
+  Open_At_Start();
+  const std::string source = journey_.Path("editor_slave.gsd");
+  ASSERT_TRUE(Write_File_Atomic(source, Expect_File_Bytes(Fixture)));
+  journey_.Run([&](Journey& user) {
+    Open_Network_Page(user);
+    user.Click("LbButton1");
+    user.Wait_For_Window("OpenGSD");
+    user.Type("fileNameEdit", QString::fromStdString(source));
+    user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    user.Wait_For_Window("FProfi_Dev");
+    EXPECT_EQ(user.Text("L_GSD_File_Name1", "FProfi_Dev"), "GSD File Name = editor_slave.gsd");
+
+    user.Type("E_ID", "5");
+    Click_Cell(user, &TFProfi_Dev::ASG_Ava, 0, 1);
+    user.Click("SpeedButton3");
+    Click_Cell(user, &TFProfi_Dev::ASG_Ava, 0, 2);
+    user.Click("SpeedButton3");
+    EXPECT_EQ(Selected_Rows(user), (std::vector<std::string>{"4 DI", "2 AO"}));
+
+    Click_Tab(user, 2);  // Module Parameters
+    Click_Cell(user, &TFProfi_Dev::ACG_Sel_Prm, 1, 2);
+    user.On_Gui([] { Click_Grid_Cell(*FProfi_Dev->Module_Page->List, 1, 2); });
+    EXPECT_EQ(user.Text("E_New_Prm_Value", "FProfi_Dev"), "2");
+    user.Type("E_New_Prm_Value", "4");
+    user.Click("LbButton2");
+    EXPECT_EQ(user.On_Gui([] { return FProfi_Dev->Module_Page->List->Cells(3, 2); }), "4");
+
+    Click_Tab(user, 0);
+    user.Click("SpeedButton5");
+    user.Wait_For_Window("FAddModule");
+    Type_Into_Cell(user, 1, 1, "23");
+    EXPECT_EQ(user.On_Gui([] { return FAddModule->ASG_Add_Mod->Cells(1, 1); }), "23");
+    user.Click("Btn_OK");
+    user.Wait_For_Window("FProfi_Dev");
+    EXPECT_EQ(Selected_Rows(user), (std::vector<std::string>{"4 DI", "2 AO", "Module"}));
+    EXPECT_EQ(user.Text("L_Output", "FProfi_Dev"), "8");
+
+    user.Click("Btn_OK");
+    user.Wait_For_Window("FPROFI_Network");
+    user.Click("Btn_OK");
+    Expect_Still_Running(user, "the network page's OK");
+    EXPECT_TRUE(user.Boxes().empty());
+    EXPECT_EQ(Expect_File_Bytes(Project("GSD_File/editor_slave.gsd")), Expect_File_Bytes(Fixture));
+    const std::string net_profi = Expect_File_Bytes(Project("Net_Profi.xml"));
+    EXPECT_NE(net_profi.find("<ID>5</ID>"), std::string::npos) << net_profi;
+
+    user.Click("LbButton2");  // Update Device
+    Expect_Still_Running(user, "Update Device");
+    EXPECT_TRUE(user.Boxes().empty()) << user.Boxes().front().text;
+    const std::string bank = Expect_File_Bytes(Project("bin/bank.bin"));
+    ASSERT_GE(bank.size(), network_project::Slave_Blocks_Offset + Station_5_Blocks.size());
+    EXPECT_EQ(bank.substr(2048 + 5 * 20, 20), Station_5);
+    EXPECT_EQ(bank.substr(network_project::Slave_Blocks_Offset), Station_5_Blocks);
+
+    Open_Network_Page(user);
+    Click_Slave_Node(user, 0);
+    user.Click("LbButton2");  // Modify Slave PROFIBUS
+    user.Wait_For_Window("FProfi_Dev");
+    EXPECT_EQ(Selected_Rows(user), (std::vector<std::string>{"4 DI", "2 AO", "Module"}));
+    EXPECT_EQ(user.Text("E_ID", "FProfi_Dev"), "5");
+    EXPECT_EQ(user.Text("L_Prm_Data1", "FProfi_Dev"), "Prm Data = 0x01, 0x04");
+    Click_Tab(user, 2);
+    Click_Cell(user, &TFProfi_Dev::ACG_Sel_Prm, 1, 2);
+    EXPECT_EQ(user.On_Gui([] { return FProfi_Dev->Module_Page->List->Cells(3, 2); }), "4");
+    user.Click("Btn_Cancel");
+    user.Wait_For_Window("FPROFI_Network");
+    user.Click("Btn_Cancel");
+    Expect_Still_Running(user, "the network page's Cancel");
+    EXPECT_EQ(Expect_File_Bytes(Project("Net_Profi.xml")), net_profi);
+  });
+  EXPECT_TRUE(journey_.Left_Running());
+}
+
+TEST_F(Editor_Journey, ASlaveWhoseCopyWasDeletedGivesAnErrorAndNothingChanges)
+{
+  ASSERT_TRUE(network_project::Write(Project("")));
+  ASSERT_TRUE(std::filesystem::remove(Project("GSD_File/io.gsd")));
+  Open_At_Start();
+  const std::string net_profi = Expect_File_Bytes(Project("Net_Profi.xml"));
+  journey_.Run([&](Journey& user) {
+    Open_Network_Page(user);
+    Click_Slave_Node(user, 0);
+    user.Click("LbButton2");  // Modify Slave PROFIBUS
+    user.Wait_For_Window("FPROFI_Network");
+    EXPECT_EQ(user.Boxes(), (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The GSD file of the slave is missing: io.gsd"}}));
+    EXPECT_EQ(user.On_Gui([] { return FProfi_Dev->isVisible(); }), false);
+    user.Click("Btn_OK");
+    Expect_Still_Running(user, "the network page's OK");
+    EXPECT_EQ(Expect_File_Bytes(Project("Net_Profi.xml")), net_profi);
+  });
+  EXPECT_TRUE(journey_.Left_Running());
+}
+
+}  // namespace
