@@ -82,7 +82,7 @@ TEST(Define_Offset_Journey, OffsetsPickedForTwoSlavesReachTheDevicesUpdate)
                   "<Nodo_DNET ID=\"9\"><ByteIN>" + Rows({"1", "None", "None", "None", "None", "None", "None", "None"}) +
                   "</ByteIN><ByteOUT>" + Rows({"3", "24"}) + "</ByteOUT></Nodo_DNET></Define_Offset>");
 
-    user.Click("LbButton2");
+    user.Update_Device("FBootTCP");
     EXPECT_TRUE(user.Running());
     EXPECT_EQ(user.Boxes().size(), 1u) << "the update compiled without a box";
     Golden maps(2048, 0xFF);

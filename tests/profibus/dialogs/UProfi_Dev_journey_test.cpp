@@ -138,7 +138,7 @@ TEST_F(Editor_Journey, AddASlaveWithModulesAParameterAndAModuleByHandThenCompile
     const std::string net_profi = Expect_File_Bytes(Project("Net_Profi.xml"));
     EXPECT_NE(net_profi.find("<ID>5</ID>"), std::string::npos) << net_profi;
 
-    user.Click("LbButton2");  // Update Device
+    user.Update_Device("FBoot");
     Expect_Still_Running(user, "Update Device");
     EXPECT_TRUE(user.Boxes().empty()) << user.Boxes().front().text;
     const std::string bank = Expect_File_Bytes(Project("bin/bank.bin"));
