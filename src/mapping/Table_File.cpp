@@ -52,8 +52,8 @@ void Build_Tables_Document(const Page_Spec& page, const Table_Grids& grids, pugi
 {
   pugi::xml_node root = Begin_Xml_Document(doc, page.root);
   for (std::size_t table = 0; table < page.tables.size() && table < grids.size(); ++table) {
-    const Table_Spec& spec = page.tables[table];
-    Write_Row_List(root.append_child(spec.list), spec.columns, *grids[table], Last_Used_Row(spec, *grids[table]));
+    const Table_Spec& shape = page.tables[table];
+    Write_Row_List(root.append_child(shape.list), shape.columns, *grids[table], Last_Used_Row(shape, *grids[table]));
   }
   if (page.version_comment) Add_Version_Comment(doc, Model_Info(Model_Type).version);
 }

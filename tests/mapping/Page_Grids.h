@@ -1,5 +1,5 @@
 #pragma once
-// The grids of a mapping page without its window, shaped by the page's spec, for the logic tests.
+// The grids of a mapping page without its window, shaped by the page's Page_Spec, for the logic tests.
 #include "mapping/Row_Checks.h"
 #include "mapping/Table_Spec.h"
 #include "shell/ULanguage.h"

@@ -25,8 +25,8 @@ Column_Grid* Make_Table_Grid(const Table_Spec& table, QWidget* parent, int left,
   return grid;
 }
 
-Table_Page_Form::Table_Page_Form(Page_Spec spec, QWidget* parent)
-    : Dialog_Frame(spec.form_name, parent), spec_(std::move(spec))
+Table_Page_Form::Table_Page_Form(Page_Spec page, QWidget* parent)
+    : Dialog_Frame(page.form_name, parent), spec_(std::move(page))
 {
   const int width = spec_.client_width;
   const int height = spec_.client_height;

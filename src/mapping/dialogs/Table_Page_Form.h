@@ -1,10 +1,10 @@
 #pragma once
 // The window of a mapping page, built from its Page_Spec: title panel, `PageControl1` with one tab
-// per table each holding its Column_Grid (named by the spec: `sga`, `sgb`, ...), and the button panel
-// with `Btn_OK`, `Btn_Cancel`, `Btn_DelRow` and, where the spec gives their texts, `Btn_InsRow`,
+// per table each holding its Column_Grid (named by the page description: `sga`, `sgb`, ...), and the button panel
+// with `Btn_OK`, `Btn_Cancel`, `Btn_DelRow` and, where the description gives their texts, `Btn_InsRow`,
 // `Btn_CopyRow`, `Btn_PasteRow`.
 //
-// Usage: a page is a subclass that hands its spec to the constructor
+// Usage: a page is a subclass that hands its Page_Spec to the constructor
 //   class TFSet_PDO_Access : public Table_Page_Form {
 //    public: TFSet_PDO_Access() : Table_Page_Form(PDO_Access_Page()) {} };
 // and its caller opens it with Show_For(devices) (or sets Slaves before exec()). Every opening loads the file (first tab active, Do_Copy
@@ -31,7 +31,7 @@ Column_Grid* Make_Table_Grid(const Table_Spec& table, QWidget* parent, int left,
 class Table_Page_Form : public Dialog_Frame {
   Q_OBJECT
  public:
-  explicit Table_Page_Form(Page_Spec spec, QWidget* parent = nullptr);
+  explicit Table_Page_Form(Page_Spec page, QWidget* parent = nullptr);
 
   void Set_Lang();
   const Page_Spec& Spec() const { return spec_; }
@@ -60,7 +60,7 @@ class Table_Page_Form : public Dialog_Frame {
 
   QTabWidget* PageControl1;
   std::vector<QWidget*> Tab_Sheets;
-  std::vector<Column_Grid*> Tables;  // one per table of the spec, in its order
+  std::vector<Column_Grid*> Tables;  // one per table of the page, in its order
   QPushButton* Btn_OK;
   QPushButton* Btn_Cancel;
   QPushButton* Btn_DelRow;
@@ -71,7 +71,7 @@ class Table_Page_Form : public Dialog_Frame {
  protected:
   void Form_Opened() override { FormShow(); }
   const std::string& File_Path() const;
-  // Pages whose tables change with the project (key column, item lists) adjust their spec here.
+  // Pages whose tables change with the project (key column, item lists) adjust their Page_Spec here.
   Page_Spec& Spec_To_Change() { return spec_; }
 
  private:

@@ -1,6 +1,6 @@
 #pragma once
-// The font the forms are laid out for. Their pixel positions come from the Parts, made for an 8-point
-// font at 96 dpi, that is 11 pixels, whatever the screen's resolution. The family is DejaVu Sans,
+// The font the forms are laid out for. Their pixel positions were drawn for an 8-point font at 96 dpi,
+// that is 11 pixels, whatever the screen's resolution. The family is DejaVu Sans,
 // which fontconfig brings along with every Qt install of this platform (package fonts-dejavu-core).
 #include <QFont>
 

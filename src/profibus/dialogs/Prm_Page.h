@@ -39,7 +39,7 @@ class Prm_Page : public QObject {
            const TGSD_File& gsd);
   void Set_Lang(const Prm_Page_Texts& texts);
 
-  // The four refreshes, in the Part's order of each page.
+  // The four refreshes, in each page's own order.
   void Show_Prm();
   void Show_Raw();
   void Show_Value();
