@@ -4,6 +4,14 @@
 
 #include <utility>
 
+std::vector<std::string> Number_Items(int from, int to, const std::string& first_item)
+{
+  std::vector<std::string> items;
+  if (!first_item.empty()) items.push_back(first_item);
+  for (int n = from; n <= to; ++n) items.push_back(std::to_string(n));
+  return items;
+}
+
 Column_Spec Row_Number_Column(int header_text, int width) { return Text_Column(header_text, nullptr, width); }
 
 Column_Spec Text_Column(int header_text, const char* attribute, int width)

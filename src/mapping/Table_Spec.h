@@ -30,6 +30,9 @@ struct Column_Spec {
   int width = 64;
 };
 
+// Drop-down items of numbers: `first_item` (when not empty), then `from`, from + 1, ... up to `to`.
+std::vector<std::string> Number_Items(int from, int to, const std::string& first_item = "");
+
 // Column 0: the row numbers.
 Column_Spec Row_Number_Column(int header_text, int width = 30);
 // A free text cell saved in `attribute`.

@@ -247,14 +247,7 @@ std::optional<std::string> Check_BACnet_Access_Row(BACnet_Access_List list, cons
 
 namespace {
 
-std::vector<std::string> Numbers_Text(int count)
-{
-  std::vector<std::string> items;
-  for (int i = 0; i < count; ++i) items.push_back(std::to_string(i));
-  return items;
-}
-
-constexpr int Position_Items = 6000;
+constexpr int Highest_Position = 5999;
 
 Table_Spec Read_Table(const int& bacnet_type)
 {
@@ -268,8 +261,8 @@ Table_Spec Read_Table(const int& bacnet_type)
       Text_Column(892, "NumByte", 45),
       Text_Column(893, "PollTime", 58),
       Text_Column(894, "MaxError", 50),
-      List_Column(895, "Position", Cell_Editor::Fixed_List, Numbers_Text(Position_Items), 56),
-      List_Column(896, "StartBit", Cell_Editor::Fixed_List, Numbers_Text(8), 56),
+      List_Column(895, "Position", Cell_Editor::Fixed_List, Number_Items(0, Highest_Position), 56),
+      List_Column(896, "StartBit", Cell_Editor::Fixed_List, Number_Items(0, 7), 56),
       Text_Column(897, "Mnemonic", 385),
   };
   table.rules = {Row_Function([&bacnet_type](const Grid_Cells& grid, int row) {
@@ -295,8 +288,8 @@ Table_Spec Write_Table(const int& bacnet_type)
       Check_Column(908, "OnTimer", 45),
       Text_Column(909, "PollTime", 58),
       Text_Column(910, "MaxError", 50),
-      List_Column(911, "Position", Cell_Editor::Fixed_List, Numbers_Text(Position_Items), 56),
-      List_Column(912, "StartBit", Cell_Editor::Fixed_List, Numbers_Text(8), 56),
+      List_Column(911, "Position", Cell_Editor::Fixed_List, Number_Items(0, Highest_Position), 56),
+      List_Column(912, "StartBit", Cell_Editor::Fixed_List, Number_Items(0, 7), 56),
       Text_Column(913, "Mnemonic", 144),
   };
   table.rules = {Row_Function([&bacnet_type](const Grid_Cells& grid, int row) {

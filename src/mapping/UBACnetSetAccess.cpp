@@ -117,13 +117,6 @@ int BACnet_Rule_Table_End(const Grid_Cells& grid)
 
 namespace {
 
-std::vector<std::string> Numbers_Text(int count)
-{
-  std::vector<std::string> items;
-  for (int i = 0; i < count; ++i) items.push_back(std::to_string(i));
-  return items;
-}
-
 Table_Spec Rule_Table(BACnet_Rule_List list, const int& byte_count)
 {
   const bool read = list == BACnet_Rule_List::Read;
@@ -136,7 +129,7 @@ Table_Spec Rule_Table(BACnet_Rule_List list, const int& byte_count)
       Text_Column(first + 2, "Eng_Unit", 100),
       Text_Column(read ? 941 : 942, "ID_PROFIBUS", 144),
       List_Column(first + 3, "Position", Cell_Editor::Fixed_List, {}, 64),
-      List_Column(first + 4, "Bit", Cell_Editor::Fixed_List, Numbers_Text(8), 64),
+      List_Column(first + 4, "Bit", Cell_Editor::Fixed_List, Number_Items(0, 7), 64),
       Text_Column(first + 5, "Length", 64),
       Check_Column(read ? 1082 : 1083, "Swap", 40),
       Text_Column(first + 6, "Mnemonic", 300),

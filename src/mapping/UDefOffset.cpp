@@ -182,9 +182,7 @@ std::array<int, 2> Def_Offset_Explanation_Texts(int model)
 
 std::vector<std::string> Offset_Items(int max)
 {
-  std::vector<std::string> items{No_Offset};
-  for (int offset = 0; offset < max; ++offset) items.push_back(std::to_string(offset));
-  return items;
+  return Number_Items(0, max - 1, No_Offset);
 }
 
 void TDefOffset_Page::Show(int model, const Def_Offset_Files& files, Def_Offset_Grids grids)

@@ -1,5 +1,6 @@
 #include "mapping/URec_Info.h"
 
+#include "mapping/Table_Spec.h"
 #include "platform/Conversions.h"
 
 #include <algorithm>
@@ -48,9 +49,7 @@ void Write_Rec_Infos(Device& slave, CAN_Side side, const std::vector<TRecInfo>& 
 
 std::vector<std::string> Byte_Items(int32_t count)
 {
-  std::vector<std::string> items{"None"};
-  for (int32_t n = 1; n <= count; ++n) items.push_back(std::to_string(n));
-  return items;
+  return Number_Items(1, count, "None");
 }
 
 Byte_Row_View Byte_Row(const TRecInfo& frame, int k, int32_t item_count)

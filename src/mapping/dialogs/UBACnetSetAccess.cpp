@@ -27,13 +27,6 @@ struct Mode_Columns {
 constexpr Mode_Columns View_Columns{true, {150, 100, 144, 64, 64, 64, 40, 170}};
 constexpr Mode_Columns Edit_Columns{false, {150, 100, 0, 64, 64, 64, 40, 300}};
 
-std::vector<std::string> Position_Items(int count)
-{
-  std::vector<std::string> items;
-  for (int i = 0; i < count; ++i) items.push_back(std::to_string(i));
-  return items;
-}
-
 }  // namespace
 
 TFBACnetSetAccess::TFBACnetSetAccess(QWidget* parent)
@@ -63,8 +56,8 @@ void TFBACnetSetAccess::FormShow()
   Set_Columns_For_Mode();
   PageControl1->setCurrentIndex(0);
   if (!Only_View) {
-    ACG_BACnet_in_Read->Set_Editor(Col::Position, Cell_Editor::Fixed_List, Position_Items(NByte_IN));
-    ACG_BACnet_in_Write->Set_Editor(Col::Position, Cell_Editor::Fixed_List, Position_Items(NByte_OUT));
+    ACG_BACnet_in_Read->Set_Editor(Col::Position, Cell_Editor::Fixed_List, Number_Items(0, NByte_IN - 1));
+    ACG_BACnet_in_Write->Set_Editor(Col::Position, Cell_Editor::Fixed_List, Number_Items(0, NByte_OUT - 1));
     return;
   }
   if (auto failure = Load_BACnet_Rules_View(File_BACnet_SetAccess, ACG_BACnet_in_Read->Table(), ACG_BACnet_in_Write->Table()))

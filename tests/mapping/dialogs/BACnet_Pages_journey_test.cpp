@@ -5,15 +5,17 @@
 #include "platform/File_Io.h"
 #include "profibus/Network_Project.h"
 #include "profibus/UNet_Files.h"
-#include "profibus/dialogs/UPROFI_Network.h"
+#include "profibus/dialogs/Network_Journey_Steps.h"
 #include "shell/USetting.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
+
+using network_steps::Click_Slave_Node;
+using network_steps::Expect_Still_Running;
 
 constexpr const char* Write_Grid = "ACG_BACnet_in_Write";
 constexpr const char* Read_Grid = "ACG_BACnet_in_Read";
@@ -40,23 +42,6 @@ class Plant_Journey : public ::testing::Test {
 using BACnet_Journey = Plant_Journey<7>;
 using BACnet_Master_Journey = Plant_Journey<9>;
 
-void Expect_Still_Running(Journey& user, const std::string& after)
-{
-  user.Wait_For_Main_Window();
-  EXPECT_TRUE(user.Running()) << "the program ended after " << after;
-}
-
-void Click_Slave_Node(Journey& user, int slave)
-{
-  user.On_Gui([slave] {
-    QTreeWidget* tree = FPROFI_Network->TW;
-    QTreeWidgetItem* node = tree->topLevelItem(0)->child(slave);
-    ASSERT_NE(node, nullptr);
-    tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(node).center());
-  });
-}
-
 bool Shown(Journey& user, const char* form, const char* control)
 {
   return user.On_Gui([form, control] {
@@ -77,8 +62,7 @@ TEST_F(BACnet_Journey, RuleWithAPickedUnitReachesTheGatewaysObjectTable)
     user.Click("Btn_OK");
     Expect_Still_Running(user, "Set Communication");
 
-    user.Click("btn_Network");
-    user.Wait_For_Window("FPROFI_Network");
+    network_steps::Open_Network_Page(user);
     Click_Slave_Node(user, 0);
     user.Click("Btn_Set_BACnet_Access");
     user.Wait_For_Window("FBACnetSetAccess");

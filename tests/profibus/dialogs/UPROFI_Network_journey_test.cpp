@@ -7,6 +7,7 @@
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "shell/USetting.h"
 #include "support/Expect_File_Bytes.h"
+#include "profibus/dialogs/Network_Journey_Steps.h"
 #include "support/Journey.h"
 
 #include <QFileDialog>
@@ -35,29 +36,9 @@ class Network_Journey : public ::testing::Test {
   std::string profi_opt_;
 };
 
-void Open_Network_Page(Journey& user)
-{
-  user.Click("btn_Network");
-  user.Wait_For_Window("FPROFI_Network");
-}
-
-void Expect_Still_Running(Journey& user, const std::string& after)
-{
-  user.Wait_For_Main_Window();
-  EXPECT_TRUE(user.Running()) << "the program ended after " << after;
-}
-
-// Clicks the tree line of slave `slave` as the user does, with the mouse.
-void Click_Slave_Node(Journey& user, int slave)
-{
-  user.On_Gui([slave] {
-    QTreeWidget* tree = FPROFI_Network->TW;
-    QTreeWidgetItem* node = tree->topLevelItem(0)->child(slave);
-    ASSERT_NE(node, nullptr);
-    tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(node).center());
-  });
-}
+using network_steps::Click_Slave_Node;
+using network_steps::Expect_Still_Running;
+using network_steps::Open_Network_Page;
 
 int Slaves_In_Tree(Journey& user)
 {
