@@ -2,8 +2,12 @@
 // forms in, is shown whole; no two controls of a form overlap unless the form places them so on purpose.
 #include "platform/File_Io.h"
 #include "platform/qt/Dialog_Font.h"
+#include "profibus/dialogs/UAddModule.h"
+#include "profibus/dialogs/UAddUsrPrm.h"
 #include "profibus/dialogs/UMasterOptions.h"
+#include "profibus/dialogs/UMoveModule.h"
 #include "profibus/dialogs/UPROFI_Network.h"
+#include "profibus/dialogs/UProfi_Dev.h"
 #include "shell/Model_Table.h"
 #include "shell/Program_State.h"
 #include "shell/ULanguage.h"
@@ -191,4 +195,27 @@ TEST_P(Text_Fit_Test, MasterOptions)
   dialog.E_Fact1->setText("255");
   dialog.E_Fact2->setText("255");
   Check(&dialog, "the longest time");
+}
+
+TEST_P(Text_Fit_Test, SlaveEditorPages)
+{
+  TFProfi_Dev editor;
+  editor.show();
+  for (int page = 0; page < editor.AdvPageControl1->count(); ++page) {
+    editor.AdvPageControl1->setCurrentIndex(page);
+    Check(&editor, "page " + editor.AdvPageControl1->tabText(page).toStdString());
+  }
+  editor.hide();
+}
+
+TEST_P(Text_Fit_Test, ModuleAndParameterDialogs)
+{
+  TFAddModule add_module;
+  TFAddUsrPrm add_parameters;
+  TFMoveModule move_module;
+  for (QWidget* dialog : std::initializer_list<QWidget*>{&add_module, &add_parameters, &move_module}) {
+    dialog->show();
+    Check(dialog, "shown");
+    dialog->hide();
+  }
 }
