@@ -1,5 +1,14 @@
 // Every text of every dialog, for every model, in English and with the font the configurator draws its
 // forms in, is shown whole; no two controls of a form overlap unless the form places them so on purpose.
+#include "compiler/dialogs/UBoot.h"
+#include "compiler/dialogs/UBootCAN.h"
+#include "compiler/dialogs/UBootSer.h"
+#include "compiler/dialogs/UBootTCP.h"
+#include "compiler/dialogs/UPing.h"
+#include "compiler/dialogs/UPingExecute.h"
+#include "mapping/dialogs/USet_PDO_Access.h"
+#include "mapping/dialogs/USet_SDO_Client_Access.h"
+#include "mapping/dialogs/USet_SDO_Server_Access.h"
 #include "platform/File_Io.h"
 #include "platform/qt/Dialog_Font.h"
 #include "profibus/dialogs/UAddModule.h"
@@ -217,5 +226,51 @@ TEST_P(Text_Fit_Test, ModuleAndParameterDialogs)
     dialog->show();
     Check(dialog, "shown");
     dialog->hide();
+  }
+}
+
+TEST_P(Text_Fit_Test, CANopenPages)
+{
+  TFSet_PDO_Access pdo;
+  TFSet_SDO_Client_Access sdo_client;
+  TFSet_SDO_Server_Access sdo_server;
+  for (QWidget* page : std::initializer_list<QWidget*>{&pdo, &sdo_client, &sdo_server}) {
+    page->show();
+    Check(page, "shown");
+    page->hide();
+  }
+}
+
+TEST_P(Text_Fit_Test, UpdateDialogs)
+{
+  TFBoot boot;
+  for (int form_type : {0, 1, 2}) {
+    boot.Form_Type = form_type;
+    boot.show();
+    Check(&boot, "variant " + std::to_string(form_type));
+    boot.hide();
+  }
+  TFBootTCP tcp;
+  TFBootCAN can;
+  TFBootSer serial;
+  for (QWidget* dialog : std::initializer_list<QWidget*>{&tcp, &can, &serial}) {
+    dialog->show();
+    Check(dialog, "first step");
+    dialog->hide();
+  }
+}
+
+TEST_P(Text_Fit_Test, PingTest)
+{
+  TFPingExecute ping;
+  ping.show();
+  Check(&ping, "shown");
+  ping.hide();
+  TFPing result;
+  for (int kind : {TFPing::Found, TFPing::Not_Found, TFPing::Error}) {
+    result.Prepare(kind, Lang(102 + 2 * kind), Lang(103 + 2 * kind));
+    result.show();
+    Check(&result, "kind " + std::to_string(kind));
+    result.hide();
   }
 }
