@@ -1,5 +1,6 @@
 // Showing the network page for a 125-slave project whose slaves share ten large GSD files: the three
 // files loaded and the tree filled and expanded. Showing reads only the records; no GSD file is decoded.
+#include "Dialog_Bench_Main.h"
 #include "Large_Project.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "shell/Model_Table.h"
@@ -27,15 +28,4 @@ BENCHMARK(Show_Page_125_Slaves)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  Model_Type = 13;
-  Load_Default_Language();
-  Set_Model_Texts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return Run_Dialog_Benchmarks(argc, argv); }

@@ -1,5 +1,6 @@
 // Opening the slave editor for a stored slave of the large GSD file with 64 modules selected: the
 // file decoded once, the stored selection rebuilt and every page filled.
+#include "Dialog_Bench_Main.h"
 #include "Large_Gsd.h"
 #include "platform/File_Io.h"
 #include "profibus/dialogs/UProfi_Dev.h"
@@ -54,15 +55,4 @@ BENCHMARK(Open_Editor_64_Modules)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  Model_Type = 13;
-  Load_Default_Language();
-  Set_Model_Texts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return Run_Dialog_Benchmarks(argc, argv); }
