@@ -6,10 +6,16 @@
 #include "compiler/dialogs/UBootTCP.h"
 #include "compiler/dialogs/UPing.h"
 #include "compiler/dialogs/UPingExecute.h"
+#include "mapping/dialogs/UBACnetAccess.h"
+#include "mapping/dialogs/UBACnetSetAccess.h"
+#include "mapping/dialogs/UBACnet_Eng_Unit.h"
+#include "mapping/dialogs/UCAN_Rec_Frames.h"
+#include "mapping/dialogs/URec_Info.h"
 #include "mapping/dialogs/USet_PDO_Access.h"
 #include "mapping/dialogs/USet_SDO_Client_Access.h"
 #include "mapping/dialogs/USet_SDO_Server_Access.h"
 #include "platform/File_Io.h"
+#include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Font.h"
 #include "profibus/dialogs/UAddModule.h"
 #include "profibus/dialogs/UAddUsrPrm.h"
@@ -38,6 +44,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -273,4 +280,54 @@ TEST_P(Text_Fit_Test, PingTest)
     Check(&result, "kind " + std::to_string(kind));
     result.hide();
   }
+}
+
+TEST_P(Text_Fit_Test, CANFrameFormsAndByteMappingDialogs)
+{
+  TFCAN_Rec_Frames receive;
+  TFCAN_Send_Frame send;
+  TFRec_Info receive_info;
+  TF_Sen_Info send_info;
+  for (QWidget* form : std::initializer_list<QWidget*>{&receive, &send, &receive_info, &send_info}) {
+    form->show();  // the tab page of a frame form is laid out when shown
+    Check(form, "shown");
+    form->hide();
+  }
+  // Every byte row out of use, its "Not in use" shown.
+  TRecInfo frame;
+  receive_info.Fill({"0x1FFFFFFF"}, {frame}, 244);
+  receive_info.LB_CobID->setCurrentRow(0);
+  Check(&receive_info, "a frame of no byte shown");
+}
+
+TEST_P(Text_Fit_Test, BACnetUnitPicker)
+{
+  Recorded_Messages boxes;
+  TFBACnet_Eng_Unit picker;
+  Check(&picker, "no category");
+  picker.CB_Select_Type->setCurrentIndex(3);
+  emit picker.CB_Select_Type->activated(3);
+  Check(&picker, "Electrical");
+}
+
+TEST_P(Text_Fit_Test, BACnetRulesPageInBothModes)
+{
+  Recorded_Messages boxes;
+  TFBACnetSetAccess page;
+  page.show();
+  Check(&page, "edit mode");
+  page.hide();
+  page.Only_View = true;
+  page.show();
+  Check(&page, "view mode");
+  page.hide();
+}
+
+TEST_P(Text_Fit_Test, BACnetAccessTables)
+{
+  Recorded_Messages boxes;
+  TFBACnetAccess page;
+  page.show();
+  Check(&page, "shown");
+  page.hide();
 }
