@@ -1,8 +1,8 @@
 #pragma once
 // The main of a benchmark that times a dialog: model 13's texts on the offscreen platform.
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

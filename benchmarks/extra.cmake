@@ -12,12 +12,12 @@ endforeach()
 
 # The network page's benchmark shows the page itself, on the offscreen platform.
 if(TARGET network_page_bench)
-  target_link_libraries(network_page_bench PRIVATE fabrivo_dialogs)
+  target_link_libraries(network_page_bench PRIVATE shell_dialogs)
   target_include_directories(network_page_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endif()
 
 # The slave editor's benchmark opens the editor itself, on the offscreen platform.
 if(TARGET slave_editor_bench)
-  target_link_libraries(slave_editor_bench PRIVATE fabrivo_dialogs)
+  target_link_libraries(slave_editor_bench PRIVATE shell_dialogs)
   target_include_directories(slave_editor_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endif()

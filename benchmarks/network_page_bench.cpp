@@ -3,9 +3,9 @@
 #include "Dialog_Bench_Main.h"
 #include "Large_Project.h"
 #include "profibus/dialogs/UPROFI_Network.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 
 #include <QApplication>
 #include <QTreeWidget>

@@ -4,9 +4,9 @@
 #include "Large_Gsd.h"
 #include "platform/File_Io.h"
 #include "profibus/dialogs/UProfi_Dev.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "support/Temp_Folder.h"
 
 #include <QApplication>

@@ -4,17 +4,35 @@ function(fabrivo_sources out_var folder)
   set(${out_var} ${found} PARENT_SCOPE)
 endfunction()
 
-# A static library of the given sources; while a subsystem has none yet, an interface library that
-# carries only its dependencies.
-function(fabrivo_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  if(ARG_SOURCES)
-    add_library(${name} STATIC ${ARG_SOURCES})
-    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+include(${CMAKE_CURRENT_LIST_DIR}/Floors.cmake)
+
+# The include root of a floor: a folder in the build tree that shows, as links, only the folders of src/
+# that `floor` stands on (FABRIVO_FLOOR_<floor>), so that an include the wrong way does not compile.
+function(fabrivo_include_root out_var floor)
+  set(root ${CMAKE_BINARY_DIR}/include_roots/${floor})
+  foreach(folder ${FABRIVO_FLOOR_${floor}})
+    if(NOT EXISTS ${root}/${folder})
+      file(MAKE_DIRECTORY ${root})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  set(${out_var} ${root} PARENT_SCOPE)
+endfunction()
+
+# A static library of the sources of src/<folder> (or of its "dialogs" or "qt" folder with SUBFOLDER),
+# seeing only the floors that <folder> stands on and linking the libraries below it.
+function(fabrivo_library name folder)
+  cmake_parse_arguments(ARG "" "SUBFOLDER" "LIBS" ${ARGN})
+  set(source_dir ${PROJECT_SOURCE_DIR}/src/${folder})
+  if(ARG_SUBFOLDER)
+    set(source_dir ${source_dir}/${ARG_SUBFOLDER})
   endif()
+  fabrivo_sources(sources ${source_dir})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  fabrivo_include_root(root ${folder})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${root})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
 include(GoogleTest)

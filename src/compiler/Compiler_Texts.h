@@ -1,29 +1,17 @@
 #pragma once
-// Indexes of the compiler's messages in Lang_Strings (English wording in shell/Lang_Texts_En.cpp).
+// Indexes of the compiler's messages in Lang_Strings (English wording in base/Lang_Texts_En.cpp).
+#include "base/File_Texts.h"
 
 inline constexpr int Text_No_Communication_Parameters = 1111;
-inline constexpr int Text_Missing_Element = 1112;
-inline constexpr int Text_In_File = 1113;
-inline constexpr int Text_Element_Not_A_Number = 1114;
-inline constexpr int Text_Missing_Attribute = 1115;
-inline constexpr int Text_Attribute_Not_A_Number = 1116;
-inline constexpr int Text_Slave_Context = 1117;
-inline constexpr int Text_Row_Context = 1118;
-inline constexpr int Text_Of_List = 1119;
-inline constexpr int Text_Malformed_Xml = 1120;
 inline constexpr int Text_Gsd_Missing = 1121;
 inline constexpr int Text_Gsd_Not_Decoded = 1122;
 inline constexpr int Text_Module_Not_Found = 1123;
 inline constexpr int Text_Address_Out_Of_Range = 1124;
-inline constexpr int Text_Duplicate_Address = 1125;
 inline constexpr int Text_Set_Prm_Too_Long = 1126;
 inline constexpr int Text_Chk_Cfg_Too_Long = 1127;
 inline constexpr int Text_Bank_Too_Large = 1128;
 inline constexpr int Text_Too_Many_CAN_Frames = 1129;
 inline constexpr int Text_Too_Many_BACnet_Objects = 1130;
-inline constexpr int Text_File_Not_Written = 1131;
-inline constexpr int Text_Device_Context = 1132;
-inline constexpr int Text_Unsafe_File_Name = 1133;
 inline constexpr int Text_CAN_Data_Byte = 1177;
 inline constexpr int Text_Of_Receive_Frame = 1178;
 inline constexpr int Text_Of_Send_Frame = 1179;

@@ -1,18 +1,11 @@
 #include "compiler/UBACnet_Table.h"
 
-#include "compiler/Compile_Failure.h"
+#include "base/Project_File_Reader.h"
 #include "compiler/Compiler_Texts.h"
 #include "platform/Conversions.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 namespace {
-
-const char* const Object_Type_Texts[BACnet_Type_Count] = {
-    "ANALOG INPUT",      "ANALOG OUT",         "BINARY INPUT",      "BINARY OUT",       "LARGE ANALOG VALUE",
-    "DATETIME VALUE",    "POSITIVE INTEGER VALUE", "CHARACTERSTRING VALUE", "INTEGER VALUE", "MULTI STATE INPUT",
-    "MULTI STATE OUTPUT", "MULTI STATE VALUE", "ANALOG VALUE",      "BINARY VALUE",     "LIFE SAFETY POINT",
-    "LIFE SAFETY ZONE",  "ACCESS DOOR",        "ACCUMULATOR",
-};
 
 constexpr uint8_t Flag_Write = 0x01;
 constexpr uint8_t Flag_Swap = 0x02;
@@ -58,14 +51,6 @@ std::vector<Object_Row> Typed_Rows(const Xml_Item_Reader& root)
 }
 
 }  // namespace
-
-int BACnet_Object_Type(const std::string& data_type)
-{
-  const std::string upper = Upper_Ascii(data_type);
-  for (int type = 0; type < BACnet_Type_Count; ++type)
-    if (upper == Object_Type_Texts[type]) return type;
-  return -1;
-}
 
 BACnet_Table Build_BACnet_Table(const std::string& project_folder)
 {

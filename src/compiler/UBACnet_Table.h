@@ -2,6 +2,7 @@
 // The BACnet object table of model 7: "bank2.bin", 2048 records grouped by object type, loaded at 0x56000.
 #include "compiler/Bank_Bytes.h"
 #include "compiler/UBank_Header.h"
+#include "profibus/BACnet_Object_Types.h"
 
 #include <array>
 #include <string>
@@ -25,9 +26,6 @@ struct BACnet_Table {
   Byte_Image image;
   std::array<uint32_t, BACnet_Type_Count> counts{};
 };
-
-// The object type of a rule's "Data_Type" text (any case), or -1 for a text of no type.
-int BACnet_Object_Type(const std::string& data_type);
 
 // Reads "BACnet_SetAccess.xml" of the project; a missing file gives an empty table.
 BACnet_Table Build_BACnet_Table(const std::string& project_folder);

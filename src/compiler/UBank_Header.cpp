@@ -1,6 +1,6 @@
 #include "compiler/UBank_Header.h"
 
-#include "compiler/Compile_Failure.h"
+#include "base/Project_File_Reader.h"
 #include "compiler/Compiler_Texts.h"
 #include "compiler/UPargen_Reader.h"
 

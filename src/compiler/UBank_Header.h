@@ -1,6 +1,7 @@
 #pragma once
 // The 2048-byte configuration header that opens "bank.bin" (every model but the CAN models 11 and 12).
 #include "compiler/Bank_Bytes.h"
+#include "profibus/BACnet_Object_Types.h"
 
 #include <array>
 #include <cstdint>
@@ -50,7 +51,6 @@ struct TBankHeader {
 };
 
 inline constexpr int CANopen_Table_Count = 6;
-inline constexpr int BACnet_Type_Count = 18;
 
 // The counts that the second image's tables give the header.
 struct Header_Counts {

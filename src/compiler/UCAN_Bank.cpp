@@ -1,12 +1,12 @@
 #include "compiler/UCAN_Bank.h"
 
-#include "compiler/Compile_Failure.h"
+#include "base/Project_File_Reader.h"
 #include "compiler/Compiler_Texts.h"
 #include "compiler/UBank_Header.h"
 #include "compiler/UPargen_Reader.h"
-#include "mapping/CAN_Side.h"
+#include "profibus/CAN_Side.h"
 #include "platform/Conversions.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <array>
 #include <optional>

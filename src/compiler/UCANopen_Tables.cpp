@@ -1,6 +1,6 @@
 #include "compiler/UCANopen_Tables.h"
 
-#include "compiler/Compile_Failure.h"
+#include "base/Project_File_Reader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "compiler/UCompiler.h"
 
-#include "compiler/Compile_Failure.h"
+#include "base/Project_File_Reader.h"
 #include "compiler/Compiler_Texts.h"
 #include "compiler/UBACnet_Table.h"
 #include "compiler/UBank_Header.h"
@@ -13,8 +13,8 @@
 #include "platform/Message_Box.h"
 #include "profibus/Net_File_Failure.h"
 #include "profibus/UNet_Files.h"
-#include "shell/Model_Table.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/ULanguage.h"
 
 #include <cstdio>
 
@@ -143,13 +143,6 @@ Compile_Result Run_Compile(Builder build, int model, const std::string& project_
 std::string As_Text(const Byte_Image& image) { return std::string(image.begin(), image.end()); }
 
 }  // namespace
-
-Slave_List Slave_Summaries(const std::vector<Device>& devices)
-{
-  Slave_List slaves;
-  for (const Device& device : devices) slaves.push_back({device.ID, device.Num_Inp, device.Num_Out});
-  return slaves;
-}
 
 Compile_Result Create_Bank(int model, const std::string& project_folder) { return Run_Compile(Build_Bank, model, project_folder); }
 

@@ -1,9 +1,10 @@
 #include "compiler/UOffset_Maps.h"
 
-#include "compiler/Compile_Failure.h"
+#include "base/Model_Table.h"
+#include "base/Project_File_Reader.h"
 #include "compiler/Compiler_Texts.h"
 #include "platform/Conversions.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 namespace {
 
@@ -32,8 +33,6 @@ void Require_Same_Slave(const Xml_Item_Reader& node, int64_t address)
 }
 
 }  // namespace
-
-std::size_t Offset_Limit(int model) { return model == 5 || model == 10 ? 455 : 500; }
 
 Byte_Image Build_Offset_Maps(int model, const std::string& project_folder, const Slave_List& slaves)
 {

@@ -2,7 +2,7 @@
 // The offset maps of models 4, 5 and 10: "bank2.bin", which slave byte fills each position of the
 // second network's input and output arrays.
 #include "compiler/Bank_Bytes.h"
-#include "compiler/Slave_Summary.h"
+#include "base/Slave_Summary.h"
 
 #include <string>
 
@@ -17,8 +17,6 @@ inline constexpr std::size_t Input_Map = 0;
 inline constexpr std::size_t Output_Map = Offset_Map_Entries * TOffsetMapEntry::Size;
 inline constexpr std::size_t Offset_Maps_Size = 2 * Output_Map;
 
-// Positions below this limit are filled: 455 for DeviceNet (models 5 and 10), 500 for EtherNet/IP (model 4).
-std::size_t Offset_Limit(int model);
 
 // Reads "DefOffset.xml" of the project; its "Nodo_DNET" children belong by position to the slaves of
 // `slaves` (the offset slave list, in the order of "Net_Profi.xml"). A missing file leaves all 0xFF.

@@ -1,6 +1,6 @@
 #pragma once
 // Reading "pargen.xml" for the bank headers.
-#include "compiler/Compile_Failure.h"
+#include "base/Project_File_Reader.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "mapping/Mapping_Texts.h"
 #include "platform/Conversions.h"
 #include "platform/Message_Box.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <algorithm>
 

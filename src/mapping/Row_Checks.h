@@ -6,7 +6,7 @@
 // text: row prefix + row in decimal + message [+ bound for the address rules]. After a table's rows,
 // a row below its end whose key would not end it fails too (the row at the end, text 1165): those
 // rows would be lost on saving. Show_Check_Failure shows the text in an error box.
-#include "compiler/Slave_Summary.h"
+#include "base/Slave_Summary.h"
 #include "mapping/Table_Spec.h"
 
 #include <optional>

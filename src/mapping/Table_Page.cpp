@@ -2,8 +2,8 @@
 
 #include "mapping/Mapping_Texts.h"
 #include "platform/Message_Box.h"
-#include "shell/Comon.h"
-#include "shell/ULanguage.h"
+#include "base/Comon.h"
+#include "base/ULanguage.h"
 
 Table_Page_Session Open_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids)
 {

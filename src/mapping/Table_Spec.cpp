@@ -1,6 +1,6 @@
 #include "mapping/Table_Spec.h"
 
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #include "mapping/UBACnetAccess.h"
 
-#include "compiler/Compiler_Texts.h"
+#include "base/File_Texts.h"
 #include "platform/Conversions.h"
 #include "platform/Xml_Document.h"
-#include "shell/Program_State.h"
-#include "shell/Comon.h"
-#include "shell/ULanguage.h"
+#include "base/Program_State.h"
+#include "base/Comon.h"
+#include "base/ULanguage.h"
 
 namespace {
 

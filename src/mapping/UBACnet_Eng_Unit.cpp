@@ -1,6 +1,6 @@
 #include "mapping/UBACnet_Eng_Unit.h"
 
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // The byte choices of a slave's CAN frames: for each data byte of a frame, the PROFIBUS byte of the
 // slave it is tied to. The byte-mapping dialogs edit them as TRecInfo elements, one per frame in use;
 // the slave record keeps them as the frames' Def_Byte texts.
-#include "mapping/CAN_Side.h"
+#include "profibus/CAN_Side.h"
 
 #include <cstdint>
 #include <string>

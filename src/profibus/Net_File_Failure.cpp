@@ -1,8 +1,8 @@
 #include "profibus/Net_File_Failure.h"
 
-#include "compiler/Compile_Failure.h"
-#include "compiler/Compiler_Texts.h"
-#include "shell/ULanguage.h"
+#include "base/Project_File_Reader.h"
+#include "base/File_Texts.h"
+#include "base/ULanguage.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 #include "platform/Conversions.h"
 #include "profibus/Byte_Grid.h"
 #include "profibus/Slave_Texts.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <algorithm>
 

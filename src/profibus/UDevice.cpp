@@ -39,3 +39,10 @@ TModulo_Prm_Data Prm_Data_From_Module(const TModule& module)
   std::copy(bytes.begin(), bytes.end(), prm.User_Prm_Data.begin());
   return prm;
 }
+
+Slave_List Slave_Summaries(const std::vector<Device>& devices)
+{
+  Slave_List slaves;
+  for (const Device& device : devices) slaves.push_back({device.ID, device.Num_Inp, device.Num_Out});
+  return slaves;
+}

@@ -1,5 +1,6 @@
 #pragma once
 // The PROFIBUS slave record kept in the network page's slave list, and its companion types.
+#include "base/Slave_Summary.h"
 #include "profibus/UGSD.h"
 
 #include <array>
@@ -110,3 +111,6 @@ TModulo Modulo_From_Module(const TModule& module);
 TModule Hand_Made_Module(const TModulo& modulo);
 // The module's parameter bytes as the record stores them.
 TModulo_Prm_Data Prm_Data_From_Module(const TModule& module);
+
+// Address and byte counts of each slave of a network, in its order.
+Slave_List Slave_Summaries(const std::vector<Device>& devices);

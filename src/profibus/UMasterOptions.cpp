@@ -1,7 +1,7 @@
 #include "profibus/UMasterOptions.h"
 
 #include "platform/Conversions.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 namespace {
 

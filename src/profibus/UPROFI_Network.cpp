@@ -5,8 +5,8 @@
 #include "platform/Message_Box.h"
 #include "profibus/Net_File_Failure.h"
 #include "profibus/Slave_Texts.h"
-#include "shell/Model_Table.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/ULanguage.h"
 
 #include <algorithm>
 #include <filesystem>

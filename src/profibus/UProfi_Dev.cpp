@@ -2,7 +2,7 @@
 
 #include "platform/Conversions.h"
 #include "profibus/Slave_Texts.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "platform/Conversions.h"
 #include "platform/Grid_Cells.h"
 #include "profibus/Byte_Grid.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "platform/Conversions.h"
 #include "platform/File_Io.h"
 #include "platform/Xml_Document.h"
-#include "shell/Model_Table.h"
+#include "base/Model_Table.h"
 
 Step_Layout Main_Steps(int model_type)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // What the main window offers for a model: the step buttons after step 3, the web label and the links.
-#include "shell/Model_Table.h"
+#include "base/Model_Table.h"
 
 #include <string>
 #include <vector>

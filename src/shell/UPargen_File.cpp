@@ -2,7 +2,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/Xml_Document.h"
-#include "shell/Model_Table.h"
+#include "base/Model_Table.h"
 
 #include <cstdint>
 

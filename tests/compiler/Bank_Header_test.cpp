@@ -1,4 +1,4 @@
-#include "compiler/Compile_Failure.h"
+#include "base/Project_File_Reader.h"
 #include "compiler/UBank_Header.h"
 #include "compiler/Compiler_Test_Support.h"
 

@@ -1,4 +1,4 @@
-#include "compiler/Compile_Failure.h"
+#include "base/Project_File_Reader.h"
 #include "compiler/Compiler_Test_Support.h"
 #include "compiler/UCANopen_Tables.h"
 

@@ -4,7 +4,7 @@
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "profibus/UDevice.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 #include "support/Temp_Folder.h"
 
 #include <cstdint>

@@ -3,9 +3,9 @@
 // are loaded and every message box is recorded.
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 

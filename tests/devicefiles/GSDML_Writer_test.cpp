@@ -1,7 +1,7 @@
 #include "devicefiles/GSDML_Writer.h"
 
 #include "Device_File_Fixture.h"
-#include "compiler/Compiler_Texts.h"
+#include "base/File_Texts.h"
 #include "devicefiles/Device_File_Texts.h"
 
 #include <map>

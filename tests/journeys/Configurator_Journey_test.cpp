@@ -2,8 +2,8 @@
 // dialog the program still running.
 #include "platform/File_Io.h"
 #include "shell/Projects.h"
-#include "shell/ULanguage.h"
-#include "shell/USetting.h"
+#include "base/ULanguage.h"
+#include "base/USetting.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 

@@ -1,11 +1,14 @@
 // The built configurator as its own process, on the offscreen platform, in a program folder of its own.
-#include "shell/USetting.h"
+#include "base/Model_Table.h"
+#include "base/USetting.h"
 #include "support/Temp_Folder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <ranges>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -87,5 +90,8 @@ TEST(Program_Process, ComesUpStaysUpAndEndsCleanlyOnSigterm)
   fabrivo.Signal(SIGTERM);
   ASSERT_TRUE(Wait_For([&] { return (exit_code = fabrivo.Ended_With()) >= 0; }, 10000)) << "SIGTERM did not end the program";
   EXPECT_EQ(exit_code, 0);
-  EXPECT_TRUE(fs::exists(folder / Setting_File_Name(FABRIVO_MODEL_TYPE))) << "closing the main window saves the settings";
+  // The test is built once for every model: the program's own model names its settings file.
+  const bool settings_saved = std::ranges::any_of(std::views::iota(0, Model_Count),
+                                                  [&](int model) { return fs::exists(folder / Setting_File_Name(model)); });
+  EXPECT_TRUE(settings_saved) << "closing the main window saves the settings";
 }

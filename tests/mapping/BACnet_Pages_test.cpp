@@ -8,8 +8,8 @@
 #include "mapping/UBACnet_Objects_Map.h"
 #include "platform/Xml_Document.h"
 #include "profibus/UNet_Files.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
 #include "support/Expect_File_Bytes.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "profibus/UNet_Files.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 

@@ -3,7 +3,7 @@
 #include "mapping/Table_Page.h"
 
 #include "platform/Message_Box.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <gtest/gtest.h>
 

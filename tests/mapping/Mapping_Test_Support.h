@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the mapping tests: the built-in English texts for every test.
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <gtest/gtest.h>
 

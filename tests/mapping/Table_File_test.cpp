@@ -4,7 +4,7 @@
 #include "mapping/Page_Grids.h"
 #include "mapping/USet_PDO_Access.h"
 #include "platform/File_Io.h"
-#include "shell/Model_Table.h"
+#include "base/Model_Table.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 

@@ -142,7 +142,7 @@ TEST_F(Frame_Grid, SendFramesKeepTheirBytesThroughAnInsert)
 // ---- The frame forms' OK check ----
 
 #include "mapping/Row_Checks.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 namespace {
 

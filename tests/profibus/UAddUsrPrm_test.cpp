@@ -1,7 +1,7 @@
 // User parameter bytes typed by hand: the count, the cells and the editor's labels.
 #include "profibus/UAddUsrPrm.h"
 
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <gtest/gtest.h>
 

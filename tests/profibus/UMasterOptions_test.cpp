@@ -1,7 +1,7 @@
 // The master's watchdog time shown by the master options.
 #include "profibus/UMasterOptions.h"
 
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "profibus/UProfi_Dev_Prm.h"
 
 #include "platform/Grid_Cells.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "platform/File_Io.h"
 #include "profibus/UAddModule.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 #include "support/Temp_Folder.h"
 
 #include <gtest/gtest.h>

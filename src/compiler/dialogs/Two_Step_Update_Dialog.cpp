@@ -1,7 +1,8 @@
 #include "compiler/dialogs/Two_Step_Update_Dialog.h"
 
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -28,11 +29,11 @@ Two_Step_Update_Dialog::Two_Step_Update_Dialog(const char* form_name, QWidget* p
 
 void Two_Step_Update_Dialog::Set_Step_Texts(const Step_Texts& texts)
 {
-  Btn_Cancel->setText(Lang_Q(texts.cancel));
-  Btn_Next->setText(Lang_Q(texts.next));
-  L_Options->setText(Lang_Q(texts.options));
-  for (int i = 0; i < 4; ++i) Options[i]->setText(Lang_Q(texts.first_box + i));
-  Btn_Update->setText(Lang_Q(texts.update));
+  Btn_Cancel->setText(Q(Lang(texts.cancel)));
+  Btn_Next->setText(Q(Lang(texts.next)));
+  L_Options->setText(Q(Lang(texts.options)));
+  for (int i = 0; i < 4; ++i) Options[i]->setText(Q(Lang(texts.first_box + i)));
+  Btn_Update->setText(Q(Lang(texts.update)));
 }
 
 void Two_Step_Update_Dialog::Show_First_Step(std::initializer_list<QWidget*> controls, bool first)

@@ -4,10 +4,11 @@
 #include "compiler/Ethernet_Job.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Column_Grid.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/USetting.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/USetting.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,31 +80,31 @@ TFBoot::TFBoot(QWidget* parent) : Dialog_Frame("FBoot", parent)
 void TFBoot::Set_Lang()
 {
   const int caption = Form_Type == 0 ? 1200 : Form_Type == 1 ? 1202 : 1204;
-  setWindowTitle(Lang_Q(caption));
-  L_SW_Desc->setText(Lang_Q(caption + 1));
-  L_IP_Address->setText(Lang_Q(1206));
-  L_COM_Port->setText(Lang_Q(1226));
-  L_List_Device->setText(Lang_Q(1209));
-  Btn_Search->setText(Lang_Q(1210));
+  setWindowTitle(Q(Lang(caption)));
+  L_SW_Desc->setText(Q(Lang(caption + 1)));
+  L_IP_Address->setText(Q(Lang(1206)));
+  L_COM_Port->setText(Q(Lang(1226)));
+  L_List_Device->setText(Q(Lang(1209)));
+  Btn_Search->setText(Q(Lang(1210)));
   ACG_List_Devices->Set_Cells(0, 0, Lang(1211));
   ACG_List_Devices->Set_Cells(1, 0, Lang(1212));
-  CB_Find_All_VTRN->setText(Lang_Q(1213));
-  L_Update_Option->setText(Lang_Q(1214));
+  CB_Find_All_VTRN->setText(Q(Lang(1213)));
+  L_Update_Option->setText(Q(Lang(1214)));
   CB_Update_Options->clear();
-  CB_Update_Options->addItems({Lang_Q(1215), Lang_Q(1216), Lang_Q(1217)});
+  CB_Update_Options->addItems({Q(Lang(1215)), Q(Lang(1216)), Q(Lang(1217))});
   CB_Update_Options->setCurrentIndex(0);
-  CB_Update_Option_Read_Back->setText(Lang_Q(1218));
-  Btn_Cancel->setText(Lang_Q(1219));
-  Btn_Update->setText(Lang_Q(1220));
-  for (size_t i = 0; i < E_IP.size(); ++i) E_IP[i]->setToolTip(Lang_Q(1221 + static_cast<int>(i)));
-  Btn_COM_List->setToolTip(Lang_Q(1228));
-  Btn_Search->setToolTip(Lang_Q(1229));
-  ACG_List_Devices->setToolTip(Lang_Q(1230));
-  CB_Find_All_VTRN->setToolTip(Lang_Q(1231));
-  CB_Update_Options->setToolTip(Lang_Q(1232));
-  CB_Update_Option_Read_Back->setToolTip(Lang_Q(1233));
-  Btn_Cancel->setToolTip(Lang_Q(1234));
-  Btn_Update->setToolTip(Lang_Q(1235));
+  CB_Update_Option_Read_Back->setText(Q(Lang(1218)));
+  Btn_Cancel->setText(Q(Lang(1219)));
+  Btn_Update->setText(Q(Lang(1220)));
+  for (size_t i = 0; i < E_IP.size(); ++i) E_IP[i]->setToolTip(Q(Lang(1221 + static_cast<int>(i))));
+  Btn_COM_List->setToolTip(Q(Lang(1228)));
+  Btn_Search->setToolTip(Q(Lang(1229)));
+  ACG_List_Devices->setToolTip(Q(Lang(1230)));
+  CB_Find_All_VTRN->setToolTip(Q(Lang(1231)));
+  CB_Update_Options->setToolTip(Q(Lang(1232)));
+  CB_Update_Option_Read_Back->setToolTip(Q(Lang(1233)));
+  Btn_Cancel->setToolTip(Q(Lang(1234)));
+  Btn_Update->setToolTip(Q(Lang(1235)));
 }
 
 void TFBoot::update_ComPort() { Fill_Port_List(CB_COM_Port); }

@@ -1,9 +1,10 @@
 #include "compiler/dialogs/UBootCAN.h"
 
 #include "platform/Message_Box.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,14 +38,14 @@ TFBootCAN::TFBootCAN(QWidget* parent) : Two_Step_Update_Dialog("FBootCAN", paren
 
 void TFBootCAN::Set_Lang()
 {
-  setWindowTitle(Lang_Q(944));
-  L_SW_Desc->setText(Lang_Q(945));
-  Btn_COM_List->setToolTip(Lang_Q(946));
-  L_COM_List->setText(Lang_Q(947));
-  L_Baud->setText(Lang_Q(948));
+  setWindowTitle(Q(Lang(944)));
+  L_SW_Desc->setText(Q(Lang(945)));
+  Btn_COM_List->setToolTip(Q(Lang(946)));
+  L_COM_List->setText(Q(Lang(947)));
+  L_Baud->setText(Q(Lang(948)));
   Set_Step_Texts({966, 967, 961, 962, 968});
   CB_CAN_Search->clear();
-  for (int item = 0; item < kRateItems; ++item) CB_CAN_Search->addItem(Lang_Q(kFirstRateText + item));
+  for (int item = 0; item < kRateItems; ++item) CB_CAN_Search->addItem(Q(Lang(kFirstRateText + item)));
   CB_CAN_Search->setCurrentIndex(0);
 }
 

@@ -1,8 +1,8 @@
 #include "compiler/dialogs/UBootSer.h"
 
 #include "platform/Message_Box.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,11 @@
 
 #include "compiler/Device_Ping.h"
 #include "platform/Message_Box.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/USetting.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/USetting.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -47,10 +48,10 @@ TFBootTCP::TFBootTCP(QWidget* parent) : Two_Step_Update_Dialog("FBootTCP", paren
 
 void TFBootTCP::Set_Lang()
 {
-  setWindowTitle(Lang_Q(147));
-  L_SW_Desc->setText(Lang_Q(147));
-  L_Ping->setText(Lang_Q(149));
-  Btn_Ping->setText(Lang_Q(150));
+  setWindowTitle(Q(Lang(147)));
+  L_SW_Desc->setText(Q(Lang(147)));
+  L_Ping->setText(Q(Lang(149)));
+  Btn_Ping->setText(Q(Lang(150)));
   Set_Step_Texts({151, 152, 153, 154, 158});
 }
 
@@ -73,7 +74,7 @@ void TFBootTCP::FormShow()
 void TFBootTCP::Show_Ping_Result(bool found, int text)
 {
   LPing->setStyleSheet(found ? "color: green" : "color: red");
-  LPing->setText(Lang_Q(text));
+  LPing->setText(Q(Lang(text)));
 }
 
 void TFBootTCP::LbButton1Click()

@@ -3,8 +3,9 @@
 #include "compiler/Device_Ping.h"
 #include "compiler/dialogs/UPing.h"
 #include "compiler/dialogs/Update_Dialog_Parts.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,11 +44,11 @@ TFPingExecute::TFPingExecute(QWidget* parent) : Dialog_Frame("FPingExecute", par
 
 void TFPingExecute::Set_Lang()
 {
-  setWindowTitle(Lang_Q(97));
-  L_SW_Desc->setText(Lang_Q(98));
-  Label1->setText(Lang_Q(99));
-  Btn_Ping->setText(Lang_Q(100));
-  Btn_Cancel->setText(Lang_Q(101));
+  setWindowTitle(Q(Lang(97)));
+  L_SW_Desc->setText(Q(Lang(98)));
+  Label1->setText(Q(Lang(99)));
+  Btn_Ping->setText(Q(Lang(100)));
+  Btn_Cancel->setText(Q(Lang(101)));
 }
 
 void TFPingExecute::FormShow() { Edit1->setText(Q(Project_Ping_Address(Path_Project))); }

@@ -2,9 +2,9 @@
 
 #include "platform/qt/Dialog_Frame.h"
 #include "platform/qt/Serial_Ports.h"
-#include "shell/Comon.h"
-#include "shell/Program_State.h"
-#include "shell/Start_Program.h"
+#include "base/Comon.h"
+#include "base/Program_State.h"
+#include "base/Start_Program.h"
 
 #include <QApplication>
 #include <QCheckBox>

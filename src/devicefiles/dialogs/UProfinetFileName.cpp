@@ -2,8 +2,9 @@
 
 #include "devicefiles/GSDML_Writer.h"
 #include "platform/Message_Box.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,14 +48,14 @@ TFProfinetFileName::TFProfinetFileName(QWidget* parent) : Dialog_Frame("FProfine
 
 void TFProfinetFileName::Set_Lang()
 {
-  setWindowTitle(Lang_Q(108));
-  L_SW_Desc->setText(Lang_Q(109));
-  Label1->setText(Lang_Q(110));
-  Label2->setText(Lang_Q(111));
-  Label3->setText(Lang_Q(112));
-  Label4->setText(Lang_Q(113));
-  Btn_OK->setText(Lang_Q(114));
-  Btn_Cancel->setText(Lang_Q(115));
+  setWindowTitle(Q(Lang(108)));
+  L_SW_Desc->setText(Q(Lang(109)));
+  Label1->setText(Q(Lang(110)));
+  Label2->setText(Q(Lang(111)));
+  Label3->setText(Q(Lang(112)));
+  Label4->setText(Q(Lang(113)));
+  Btn_OK->setText(Q(Lang(114)));
+  Btn_Cancel->setText(Q(Lang(115)));
 }
 
 std::optional<std::string> TFProfinetFileName::Ask_User_Part(const std::string& fix1, const std::string& fix2)

@@ -3,7 +3,8 @@
 #include "mapping/dialogs/UCAN_Rec_Frames.h"
 #include "mapping/dialogs/URec_Info.h"
 #include "profibus/UPROFI_Network_Actions.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ template <class Form>
 bool Show_For_Slave(Form& form, Device& slave)
 {
   form.Fill(slave);
-  form.setWindowTitle(Lang_Q(form.Show_Caption()) + QString::number(slave.ID));
+  form.setWindowTitle(Q(Lang(form.Show_Caption())) + QString::number(slave.ID));
   if (form.exec() != QDialog::Accepted) return false;
   form.Take(slave);
   return true;

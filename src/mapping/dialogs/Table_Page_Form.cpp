@@ -1,8 +1,9 @@
 #include "mapping/dialogs/Table_Page_Form.h"
 
-#include "shell/Comon.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Comon.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -68,18 +69,18 @@ QPushButton* Table_Page_Form::Add_Row_Button(const char* name, int& left, void (
 
 void Table_Page_Form::Set_Lang()
 {
-  setWindowTitle(Lang_Q(spec_.caption_text));
-  L_SW_Desc->setText(Lang_Q(spec_.description_text));
+  setWindowTitle(Q(Lang(spec_.caption_text)));
+  L_SW_Desc->setText(Q(Lang(spec_.description_text)));
   for (std::size_t table = 0; table < spec_.tables.size(); ++table) {
-    PageControl1->setTabText(static_cast<int>(table), Lang_Q(spec_.tables[table].tab_text));
+    PageControl1->setTabText(static_cast<int>(table), Q(Lang(spec_.tables[table].tab_text)));
     Set_Header_Texts(spec_.tables[table], Tables[table]->Table());
   }
-  Btn_OK->setText(Lang_Q(spec_.ok_text));
-  Btn_Cancel->setText(Lang_Q(spec_.cancel_text));
-  Btn_DelRow->setText(Lang_Q(spec_.delete_text));
-  if (Btn_InsRow) Btn_InsRow->setText(Lang_Q(spec_.insert_text));
-  if (Btn_CopyRow) Btn_CopyRow->setText(Lang_Q(spec_.copy_text));
-  if (Btn_PasteRow) Btn_PasteRow->setText(Lang_Q(spec_.paste_text));
+  Btn_OK->setText(Q(Lang(spec_.ok_text)));
+  Btn_Cancel->setText(Q(Lang(spec_.cancel_text)));
+  Btn_DelRow->setText(Q(Lang(spec_.delete_text)));
+  if (Btn_InsRow) Btn_InsRow->setText(Q(Lang(spec_.insert_text)));
+  if (Btn_CopyRow) Btn_CopyRow->setText(Q(Lang(spec_.copy_text)));
+  if (Btn_PasteRow) Btn_PasteRow->setText(Q(Lang(spec_.paste_text)));
 }
 
 const std::string& Table_Page_Form::File_Path() const { return spec_.file ? *spec_.file : No_File; }

@@ -13,7 +13,7 @@
 // its OK checks and accepts; the caller takes the rows back.
 // Texts are set once (Set_Lang at creation); messages are read when shown. Pages that do more on a
 // row button override its handler.
-#include "compiler/Slave_Summary.h"
+#include "base/Slave_Summary.h"
 #include "mapping/Table_Page.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "platform/qt/Column_Grid.h"

@@ -2,8 +2,9 @@
 
 #include "mapping/UBACnetAccess.h"
 #include "platform/Message_Box.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QGuiApplication>
 #include <QScreen>

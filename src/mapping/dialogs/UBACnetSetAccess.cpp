@@ -5,8 +5,8 @@
 #include "mapping/dialogs/UBACnet_Eng_Unit.h"
 #include "platform/Conversions.h"
 #include "platform/Message_Box.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLineEdit>
 #include <QLabel>

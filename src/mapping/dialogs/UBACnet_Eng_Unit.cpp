@@ -1,8 +1,9 @@
 #include "mapping/dialogs/UBACnet_Eng_Unit.h"
 
 #include "mapping/UBACnet_Eng_Unit.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -42,18 +43,18 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(QWidget* parent) : Dialog_Frame("FBACnet_En
 
 void TFBACnet_Eng_Unit::Set_Lang()
 {
-  setWindowTitle(Lang_Q(441));
-  L_SW_Desc->setText(Lang_Q(442));
-  Label1->setText(Lang_Q(443));
-  Label2->setText(Lang_Q(444));
-  Label3->setText(Lang_Q(445));
-  Label4->setText(Lang_Q(446));
-  Btn_Select_Eng_Unit->setText(Lang_Q(447));
-  Btn_OK->setText(Lang_Q(448));
-  Btn_Cancel->setText(Lang_Q(449));
+  setWindowTitle(Q(Lang(441)));
+  L_SW_Desc->setText(Q(Lang(442)));
+  Label1->setText(Q(Lang(443)));
+  Label2->setText(Q(Lang(444)));
+  Label3->setText(Q(Lang(445)));
+  Label4->setText(Q(Lang(446)));
+  Btn_Select_Eng_Unit->setText(Q(Lang(447)));
+  Btn_OK->setText(Q(Lang(448)));
+  Btn_Cancel->setText(Q(Lang(449)));
   const QSignalBlocker quiet(CB_Select_Type);
   CB_Select_Type->clear();
-  for (const Eng_Unit_Category& category : Eng_Unit_Categories()) CB_Select_Type->addItem(Lang_Q(category.text_index));
+  for (const Eng_Unit_Category& category : Eng_Unit_Categories()) CB_Select_Type->addItem(Q(Lang(category.text_index)));
   CB_Select_Type->setCurrentIndex(-1);
 }
 
@@ -65,7 +66,7 @@ void TFBACnet_Eng_Unit::CB_Select_TypeSelect()
   const int category = CB_Select_Type->currentIndex();
   if (category < 0) return;
   for (int unit : Eng_Unit_Categories()[static_cast<std::size_t>(category)].units)
-    CB_Select_Unit->addItem(Lang_Q(Eng_Unit_Name_Text(unit)));
+    CB_Select_Unit->addItem(Q(Lang(Eng_Unit_Name_Text(unit))));
   CB_Select_Unit->setCurrentIndex(0);
 }
 

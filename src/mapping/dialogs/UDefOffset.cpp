@@ -2,9 +2,10 @@
 
 #include "mapping/dialogs/Table_Page_Form.h"
 #include "platform/qt/Column_Grid.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -60,16 +61,16 @@ TFDefOffset::TFDefOffset(QWidget* parent) : Dialog_Frame("FDefOffset", parent)
 
 void TFDefOffset::Set_Lang()
 {
-  setWindowTitle(Lang_Q(118));
-  L_SW_Desc->setText(Lang_Q(119));
-  Label1->setText(Lang_Q(120));
+  setWindowTitle(Q(Lang(118)));
+  L_SW_Desc->setText(Q(Lang(119)));
+  Label1->setText(Q(Lang(120)));
   Set_Header_Texts(DN_Slaves_Table(), ACG_DN_Slaves->Table());
-  PageControl1->setTabText(0, Lang_Q(ByteIN_Table().tab_text));
-  PageControl1->setTabText(1, Lang_Q(ByteOUT_Table().tab_text));
+  PageControl1->setTabText(0, Q(Lang(ByteIN_Table().tab_text)));
+  PageControl1->setTabText(1, Q(Lang(ByteOUT_Table().tab_text)));
   Set_Header_Texts(ByteIN_Table(), ACG_ByteIN->Table());
   Set_Header_Texts(ByteOUT_Table(), ACG_ByteOUT->Table());
-  Btn_OK->setText(Lang_Q(133));
-  Btn_Cancel->setText(Lang_Q(134));
+  Btn_OK->setText(Q(Lang(133)));
+  Btn_Cancel->setText(Q(Lang(134)));
 }
 
 Def_Offset_Grids TFDefOffset::Grids() { return {ACG_DN_Slaves->Table(), ACG_ByteIN->Table(), ACG_ByteOUT->Table()}; }
@@ -77,8 +78,8 @@ Def_Offset_Grids TFDefOffset::Grids() { return {ACG_DN_Slaves->Table(), ACG_Byte
 void TFDefOffset::FormShow()
 {
   const std::array<int, 2> texts = Def_Offset_Explanation_Texts(Model_Type);
-  Label2->setText(Lang_Q(texts[0]));
-  Label3->setText(Lang_Q(texts[1]));
+  Label2->setText(Q(Lang(texts[0])));
+  Label3->setText(Q(Lang(texts[1])));
   Show(Model_Type, {File_Pargen, File_Net_Profi, File_DefOffset}, Grids());
   if (!List_Slaves_DN.empty()) ACG_DN_Slaves->Set_Row(1);
   PageControl1->setCurrentIndex(0);

@@ -1,7 +1,8 @@
 #include "mapping/dialogs/URec_Info.h"
 
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,15 +72,15 @@ void CAN_Info_Form::Place_Byte_Row(int k)
 void CAN_Info_Form::Set_Lang()
 {
   const int first = setup_.first_text;
-  setWindowTitle(Lang_Q(first));
-  Btn_OK->setText(Lang_Q(first + Text_OK));
-  Btn_Cancel->setText(Lang_Q(first + Text_Cancel));
-  ST_CobID->setText(Lang_Q(first + Text_CobID));
-  ST_Bytes->setText(Lang_Q(first + Text_Bytes));
+  setWindowTitle(Q(Lang(first)));
+  Btn_OK->setText(Q(Lang(first + Text_OK)));
+  Btn_Cancel->setText(Q(Lang(first + Text_Cancel)));
+  ST_CobID->setText(Q(Lang(first + Text_CobID)));
+  ST_Bytes->setText(Q(Lang(first + Text_Bytes)));
   for (std::size_t i = 0; i < CAN_Data_Bytes; ++i) {
-    ST_Byte[i]->setText(Lang_Q(first + Text_Byte_Labels + static_cast<int>(i)));
-    ST_PROFIBUS_Byte[i]->setText(Lang_Q(first + Text_PROFIBUS_Labels + static_cast<int>(i)));
-    L_NotInUse_Byte[i]->setText(Lang_Q(first + Text_Not_In_Use));
+    ST_Byte[i]->setText(Q(Lang(first + Text_Byte_Labels + static_cast<int>(i))));
+    ST_PROFIBUS_Byte[i]->setText(Q(Lang(first + Text_PROFIBUS_Labels + static_cast<int>(i))));
+    L_NotInUse_Byte[i]->setText(Q(Lang(first + Text_Not_In_Use)));
   }
 }
 

@@ -3,7 +3,7 @@
 #include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "profibus/Byte_Grid.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <algorithm>
 

@@ -4,7 +4,8 @@
 #include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "profibus/dialogs/Editor_Grids.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,14 +51,14 @@ Prm_Page::Prm_Page(QWidget* page, const Prm_Page_Names& names, int left, std::fu
 
 void Prm_Page::Set_Lang(const Prm_Page_Texts& texts)
 {
-  List_Label->setText(Lang_Q(texts.List_Label));
+  List_Label->setText(Q(Lang(texts.List_Label)));
   Set_Grid_Headers(List, texts.List_Headers);
-  Raw_Label->setText(Lang_Q(texts.Raw_Label));
-  Modify_Value->setText(Lang_Q(texts.Modify_Value));
+  Raw_Label->setText(Q(Lang(texts.Raw_Label)));
+  Modify_Value->setText(Q(Lang(texts.Modify_Value)));
   QLabel* captions[] = {Min_Caption, Max_Caption, Default_Caption, New_Caption};
-  for (int i = 0; i < 4; ++i) captions[i]->setText(Lang_Q(texts.Captions + i));
-  Apply->setText(Lang_Q(texts.Apply));
-  Set_Default->setText(Lang_Q(texts.Set_Default));
+  for (int i = 0; i < 4; ++i) captions[i]->setText(Q(Lang(texts.Captions + i)));
+  Apply->setText(Q(Lang(texts.Apply)));
+  Set_Default->setText(Q(Lang(texts.Set_Default)));
   Set_Grid_Headers(Values, texts.Value_Headers);
 }
 

@@ -4,8 +4,9 @@
 #include "platform/qt/Column_Grid.h"
 #include "profibus/Byte_Grid.h"
 #include "profibus/dialogs/Editor_Grids.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,12 +38,12 @@ TFAddModule::TFAddModule(QWidget* parent) : Dialog_Frame("FAddModule", parent)
 
 void TFAddModule::Set_Lang()
 {
-  setWindowTitle(Lang_Q(359));
-  L_SW_Desc->setText(Lang_Q(360));
-  Label1->setText(Lang_Q(361));
-  Label2->setText(Lang_Q(362));
-  Btn_OK->setText(Lang_Q(363));
-  Btn_Cancel->setText(Lang_Q(364));
+  setWindowTitle(Q(Lang(359)));
+  L_SW_Desc->setText(Q(Lang(360)));
+  Label1->setText(Q(Lang(361)));
+  Label2->setText(Q(Lang(362)));
+  Btn_OK->setText(Q(Lang(363)));
+  Btn_Cancel->setText(Q(Lang(364)));
 }
 
 void TFAddModule::Form_Opened() { Shape_Byte_Grid(ASG_Add_Mod->Table(), 2); }

@@ -3,8 +3,9 @@
 #include "platform/Message_Box.h"
 #include "platform/qt/Column_Grid.h"
 #include "profibus/dialogs/Editor_Grids.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,12 +38,12 @@ TFAddUsrPrm::TFAddUsrPrm(QWidget* parent) : Dialog_Frame("FAddUsrPrm", parent)
 
 void TFAddUsrPrm::Set_Lang()
 {
-  setWindowTitle(Lang_Q(352));
-  L_SW_Desc->setText(Lang_Q(353));
-  Label1->setText(Lang_Q(354));
-  Label2->setText(Lang_Q(355));
-  Btn_OK->setText(Lang_Q(356));
-  Btn_Cancel->setText(Lang_Q(357));
+  setWindowTitle(Q(Lang(352)));
+  L_SW_Desc->setText(Q(Lang(353)));
+  Label1->setText(Q(Lang(354)));
+  Label2->setText(Q(Lang(355)));
+  Btn_OK->setText(Q(Lang(356)));
+  Btn_Cancel->setText(Q(Lang(357)));
 }
 
 void TFAddUsrPrm::E_Num_Usr_PrmChange()

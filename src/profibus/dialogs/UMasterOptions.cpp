@@ -1,8 +1,9 @@
 #include "profibus/dialogs/UMasterOptions.h"
 
 #include "profibus/UMasterOptions.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,15 +59,15 @@ TFMasterOptions::TFMasterOptions(QWidget* parent) : Dialog_Frame("FMasterOptions
 
 void TFMasterOptions::Set_Lang()
 {
-  setWindowTitle(Lang_Q(192));
-  L_SW_Desc->setText(Lang_Q(193));
-  Label1->setText(Lang_Q(194));
-  Label2->setText(Lang_Q(195));
-  Label4->setText(Lang_Q(196));
-  Label7->setText(Lang_Q(197));
-  for (QLabel* times : {Label3, Label5, Label8, Label9}) times->setText(Lang_Q(198));
-  Btn_OK->setText(Lang_Q(199));
-  Btn_Cancel->setText(Lang_Q(200));
+  setWindowTitle(Q(Lang(192)));
+  L_SW_Desc->setText(Q(Lang(193)));
+  Label1->setText(Q(Lang(194)));
+  Label2->setText(Q(Lang(195)));
+  Label4->setText(Q(Lang(196)));
+  Label7->setText(Q(Lang(197)));
+  for (QLabel* times : {Label3, Label5, Label8, Label9}) times->setText(Q(Lang(198)));
+  Btn_OK->setText(Q(Lang(199)));
+  Btn_Cancel->setText(Q(Lang(200)));
   E_Fact1Change();
 }
 
@@ -77,5 +78,5 @@ void TFMasterOptions::E_Fact1Change()
 
 void TFMasterOptions::bitbtn1Click()
 {
-  if (Label12->text() != Lang_Q(202)) accept();
+  if (Label12->text() != Q(Lang(202))) accept();
 }

@@ -1,7 +1,8 @@
 #include "profibus/dialogs/UMoveModule.h"
 
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,9 +30,9 @@ TFMoveModule::TFMoveModule(QWidget* parent) : Dialog_Frame("FMoveModule", parent
 
 void TFMoveModule::Set_Lang()
 {
-  setWindowTitle(Lang_Q(347));
-  L_SW_Desc->setText(Lang_Q(348));
-  Label1->setText(Lang_Q(349));
-  Btn_OK->setText(Lang_Q(350));
-  Btn_Cancel->setText(Lang_Q(351));
+  setWindowTitle(Q(Lang(347)));
+  L_SW_Desc->setText(Q(Lang(348)));
+  Label1->setText(Q(Lang(349)));
+  Btn_OK->setText(Q(Lang(350)));
+  Btn_Cancel->setText(Q(Lang(351)));
 }

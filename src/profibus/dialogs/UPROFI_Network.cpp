@@ -3,9 +3,10 @@
 #include "platform/Message_Box.h"
 #include "profibus/Net_File_Failure.h"
 #include "profibus/dialogs/UMasterOptions.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QFileDialog>
 #include <QFrame>
@@ -127,30 +128,30 @@ void TFPROFI_Network::FormCreate()
 
 void TFPROFI_Network::Set_Lang()
 {
-  setWindowTitle(Lang_Q(163));
-  L_SW_Desc->setText(Lang_Q(164));
-  L_Tree->setText(Lang_Q(165));
-  L_Master_Options->setText(Lang_Q(166));
-  LbButton5->setText(Lang_Q(167));
-  L_Slaves->setText(Lang_Q(168));
-  LbButton1->setText(Lang_Q(169));
-  LbButton2->setText(Lang_Q(170));
-  LbButton3->setText(Lang_Q(171));
-  Btn_OK->setText(Lang_Q(172));
-  Btn_Cancel->setText(Lang_Q(173));
-  Btn_Set_BACnet_Access->setText(Lang_Q(392));
-  Btn_SDO_Server->setText(Lang_Q(393));
-  Btn_SDO_Client->setText(Lang_Q(394));
-  Btn_PDO->setText(Lang_Q(395));
-  L_CANopen->setText(Lang_Q(981));
-  Btn_SDO_Server->setText(Lang_Q(982));
-  Btn_SDO_Client->setText(Lang_Q(983));
-  Btn_PDO->setText(Lang_Q(984));
-  L_CAN->setText(Lang_Q(985));
-  Btn_CAN_Receive->setText(Lang_Q(986));
-  Btn_CAN_Receive_Info->setText(Lang_Q(987));
-  Btn_CAN_Send->setText(Lang_Q(988));
-  Btn_CAN_Send_Info->setText(Lang_Q(989));
+  setWindowTitle(Q(Lang(163)));
+  L_SW_Desc->setText(Q(Lang(164)));
+  L_Tree->setText(Q(Lang(165)));
+  L_Master_Options->setText(Q(Lang(166)));
+  LbButton5->setText(Q(Lang(167)));
+  L_Slaves->setText(Q(Lang(168)));
+  LbButton1->setText(Q(Lang(169)));
+  LbButton2->setText(Q(Lang(170)));
+  LbButton3->setText(Q(Lang(171)));
+  Btn_OK->setText(Q(Lang(172)));
+  Btn_Cancel->setText(Q(Lang(173)));
+  Btn_Set_BACnet_Access->setText(Q(Lang(392)));
+  Btn_SDO_Server->setText(Q(Lang(393)));
+  Btn_SDO_Client->setText(Q(Lang(394)));
+  Btn_PDO->setText(Q(Lang(395)));
+  L_CANopen->setText(Q(Lang(981)));
+  Btn_SDO_Server->setText(Q(Lang(982)));
+  Btn_SDO_Client->setText(Q(Lang(983)));
+  Btn_PDO->setText(Q(Lang(984)));
+  L_CAN->setText(Q(Lang(985)));
+  Btn_CAN_Receive->setText(Q(Lang(986)));
+  Btn_CAN_Receive_Info->setText(Q(Lang(987)));
+  Btn_CAN_Send->setText(Q(Lang(988)));
+  Btn_CAN_Send_Info->setText(Q(Lang(989)));
 }
 
 Network_File_Paths TFPROFI_Network::Paths() const { return {File_Net_Profi, File_Profi_Opt, File_BACnet_SetAccess}; }

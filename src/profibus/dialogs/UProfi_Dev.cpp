@@ -11,9 +11,10 @@
 #include "profibus/dialogs/UAddModule.h"
 #include "profibus/dialogs/UAddUsrPrm.h"
 #include "profibus/dialogs/UMoveModule.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -275,62 +276,62 @@ void TFProfi_Dev::FormCreate()
 
 void TFProfi_Dev::Set_Lang()
 {
-  setWindowTitle(Lang_Q(Text_Caption));
-  L_SW_Desc->setText(Lang_Q(Text_Caption));
-  Label1->setText(Lang_Q(204));
-  Label56->setText(Lang_Q(205));
-  for (int i = 0; i < 5; ++i) AdvPageControl1->setTabText(i, Lang_Q(206 + i));
-  Btn_OK->setText(Lang_Q(211));
-  Btn_Cancel->setText(Lang_Q(212));
-  L_Model_Name1->setText(Lang_Q(213));
-  L_Vendor_Name1->setText(Lang_Q(214));
-  L_Ident_Number1->setText(Lang_Q(215));
-  L_Prm_Data_Len1->setText(Lang_Q(216));
-  L_Prm_Data1->setText(Lang_Q(217));
-  L_GSD_File_Name1->setText(Lang_Q(978));
-  CB_Read_Mod_Conf->setText(Lang_Q(218));
-  CB_SendBroadcast->setText(Lang_Q(875));
-  L_Select_Modules->setText(Lang_Q(Text_Select_Modules));
+  setWindowTitle(Q(Lang(Text_Caption)));
+  L_SW_Desc->setText(Q(Lang(Text_Caption)));
+  Label1->setText(Q(Lang(204)));
+  Label56->setText(Q(Lang(205)));
+  for (int i = 0; i < 5; ++i) AdvPageControl1->setTabText(i, Q(Lang(206 + i)));
+  Btn_OK->setText(Q(Lang(211)));
+  Btn_Cancel->setText(Q(Lang(212)));
+  L_Model_Name1->setText(Q(Lang(213)));
+  L_Vendor_Name1->setText(Q(Lang(214)));
+  L_Ident_Number1->setText(Q(Lang(215)));
+  L_Prm_Data_Len1->setText(Q(Lang(216)));
+  L_Prm_Data1->setText(Q(Lang(217)));
+  L_GSD_File_Name1->setText(Q(Lang(978)));
+  CB_Read_Mod_Conf->setText(Q(Lang(218)));
+  CB_SendBroadcast->setText(Q(Lang(875)));
+  L_Select_Modules->setText(Q(Lang(Text_Select_Modules)));
   Set_Grid_Headers(ASG_Sel, Text_Sel_Headers);
-  L_Available_Modules->setText(Lang_Q(Text_Available));
+  L_Available_Modules->setText(Q(Lang(Text_Available)));
   Set_Grid_Headers(ASG_Ava, Text_Ava_Headers);
-  L_Configuration_Data->setText(Lang_Q(243));
-  L_Maximum_Value->setText(Lang_Q(232));
-  for (int i = 0; i < 4; ++i) L_Max_Captions[static_cast<size_t>(i)]->setText(Lang_Q(233 + i));
-  L_In_Use->setText(Lang_Q(237));
-  L_Input_Caption->setText(Lang_Q(238));
-  L_Output_Caption->setText(Lang_Q(239));
-  SpeedButton5->setText(Lang_Q(240));
-  SpeedButton1->setText(Lang_Q(241));
-  SpeedButton2->setText(Lang_Q(242));
-  SB_Move_Over->setToolTip(Lang_Q(244));
-  SB_Move_Below->setToolTip(Lang_Q(245));
-  SB_Move_Position->setToolTip(Lang_Q(246));
-  SpeedButton3->setToolTip(Lang_Q(247));
-  SpeedButton4->setToolTip(Lang_Q(248));
-  SpeedButton1->setToolTip(Lang_Q(249));
-  SpeedButton2->setToolTip(Lang_Q(250));
-  SpeedButton5->setToolTip(Lang_Q(251));
-  MovesModuleOver1->setText(Lang_Q(252));
-  MovesModuleBelow1->setText(Lang_Q(253));
-  MovesModuleinPosition1->setText(Lang_Q(254));
+  L_Configuration_Data->setText(Q(Lang(243)));
+  L_Maximum_Value->setText(Q(Lang(232)));
+  for (int i = 0; i < 4; ++i) L_Max_Captions[static_cast<size_t>(i)]->setText(Q(Lang(233 + i)));
+  L_In_Use->setText(Q(Lang(237)));
+  L_Input_Caption->setText(Q(Lang(238)));
+  L_Output_Caption->setText(Q(Lang(239)));
+  SpeedButton5->setText(Q(Lang(240)));
+  SpeedButton1->setText(Q(Lang(241)));
+  SpeedButton2->setText(Q(Lang(242)));
+  SB_Move_Over->setToolTip(Q(Lang(244)));
+  SB_Move_Below->setToolTip(Q(Lang(245)));
+  SB_Move_Position->setToolTip(Q(Lang(246)));
+  SpeedButton3->setToolTip(Q(Lang(247)));
+  SpeedButton4->setToolTip(Q(Lang(248)));
+  SpeedButton1->setToolTip(Q(Lang(249)));
+  SpeedButton2->setToolTip(Q(Lang(250)));
+  SpeedButton5->setToolTip(Q(Lang(251)));
+  MovesModuleOver1->setText(Q(Lang(252)));
+  MovesModuleBelow1->setText(Q(Lang(253)));
+  MovesModuleinPosition1->setText(Q(Lang(254)));
   User_Page->Set_Lang(User_Page_Texts);
-  CB_Use_PRM_Man->setText(Lang_Q(262));
-  LbButton6->setText(Lang_Q(265));
-  Label13->setText(Lang_Q(275));
+  CB_Use_PRM_Man->setText(Q(Lang(262)));
+  LbButton6->setText(Q(Lang(265)));
+  Label13->setText(Q(Lang(275)));
   Set_Grid_Headers(ACG_Sel_Prm, Text_Sel_Prm_Headers);
   Module_Page->Set_Lang(Module_Page_Texts);
-  L_Features->setText(Lang_Q(Text_Features));
-  L_Baudrates->setText(Lang_Q(Text_Baudrates));
+  L_Features->setText(Q(Lang(Text_Features)));
+  L_Baudrates->setText(Q(Lang(Text_Baudrates)));
   for (int i = 0; i < 16; ++i)
-    Square_Labels[static_cast<size_t>(i)]->setText(Lang_Q(i < Feature_Count ? Text_Square_Labels + i : 304 + i - Feature_Count));
-  L_Supported->setText(Lang_Q(315));
-  L_Not_Supported->setText(Lang_Q(316));
-  CB_En_Sync->setText(Lang_Q(317));
-  CB_En_Freeze->setText(Lang_Q(318));
-  CB_En_PROFI_TO->setText(Lang_Q(319));
-  CB_En_Modbus_TO->setText(Lang_Q(320));
-  Label54->setText(Lang_Q(326));
+    Square_Labels[static_cast<size_t>(i)]->setText(Q(Lang(i < Feature_Count ? Text_Square_Labels + i : 304 + i - Feature_Count)));
+  L_Supported->setText(Q(Lang(315)));
+  L_Not_Supported->setText(Q(Lang(316)));
+  CB_En_Sync->setText(Q(Lang(317)));
+  CB_En_Freeze->setText(Q(Lang(318)));
+  CB_En_PROFI_TO->setText(Q(Lang(319)));
+  CB_En_Modbus_TO->setText(Q(Lang(320)));
+  Label54->setText(Q(Lang(326)));
 }
 
 // ---- Opening and closing ----
@@ -406,12 +407,12 @@ void TFProfi_Dev::FormShow()
   for (int col = 0; col < ASG_Conf->ColCount(); ++col) ASG_Conf->Set_Cells(col, 1, "");
   Fill_Grid_Rows(ASG_Sel, {});
   Fill_Grid_Rows(ASG_Ava, {});
-  L_Model_Name1->setText(Lang_Q(213));
-  L_Vendor_Name1->setText(Lang_Q(214));
-  L_Ident_Number1->setText(Lang_Q(215));
-  L_GSD_File_Name1->setText(Lang_Q(978));
-  L_Prm_Data_Len1->setText(Lang_Q(216) + "0");
-  L_Prm_Data1->setText(Lang_Q(217));
+  L_Model_Name1->setText(Q(Lang(213)));
+  L_Vendor_Name1->setText(Q(Lang(214)));
+  L_Ident_Number1->setText(Q(Lang(215)));
+  L_GSD_File_Name1->setText(Q(Lang(978)));
+  L_Prm_Data_Len1->setText(Q(Lang(216)) + "0");
+  L_Prm_Data1->setText(Q(Lang(217)));
   for (QLabel* label : {L_Max_Input, L_Max_Output, L_Max_Data, L_Max_Module, L_Input, L_Output}) label->setText("0");
   GSDFile.Selected_Modules.clear();
   if (New_Dev == 1) {
@@ -457,7 +458,7 @@ void TFProfi_Dev::Apply_Options_Layout()
   const Options_Layout layout = Options_Layout_For(Model_Type);
   Label56->setVisible(layout.Modbus_ID_Shown);
   E_ID_Modbus->setVisible(layout.Modbus_ID_Shown);
-  CB_En_Modbus_TO->setText(Lang_Q(layout.Caption_Text));
+  CB_En_Modbus_TO->setText(Q(Lang(layout.Caption_Text)));
   for (QWidget* widget : std::initializer_list<QWidget*>{CB_En_Modbus_TO, E_TO_Modbus, Label54}) widget->setVisible(layout.Row_Shown);
   CB_En_Modbus_TO->resize(layout.Caption_Width, CB_En_Modbus_TO->height());
   E_TO_Modbus->move(layout.Edit_Left, E_TO_Modbus->y());
@@ -572,8 +573,8 @@ void TFProfi_Dev::CB_Read_Mod_ConfClick()
 
 void TFProfi_Dev::SpeedButton5Click()
 {
-  FAddModule->setWindowTitle(Lang_Q(Add_Module_Text::Caption_Add));
-  if (FAddModule->E_Desc_Mod->text() == Design_Time_Description) FAddModule->E_Desc_Mod->setText(Lang_Q(Add_Module_Text::First_Description));
+  FAddModule->setWindowTitle(Q(Lang(Add_Module_Text::Caption_Add)));
+  if (FAddModule->E_Desc_Mod->text() == Design_Time_Description) FAddModule->E_Desc_Mod->setText(Q(Lang(Add_Module_Text::First_Description)));
   Prepare_Conf_Grid(FAddModule->ASG_Add_Mod->Table());
   if (FAddModule->exec() != QDialog::Accepted) return;
   Add_Hand_Made_Module(GSDFile, FAddModule->E_Desc_Mod->text().toStdString(), FAddModule->Conf_Module);
@@ -585,7 +586,7 @@ void TFProfi_Dev::ASG_SelDblClickCell(int, int row)
   const int index = row - 1;
   if (index < 0 || index >= static_cast<int>(GSDFile.Selected_Modules.size())) return;
   if (GSDFile.Selected_Modules[static_cast<size_t>(index)].Module_Reference < Hand_Made_Module_Reference) return;
-  FAddModule->setWindowTitle(Lang_Q(Add_Module_Text::Caption_Modify));
+  FAddModule->setWindowTitle(Q(Lang(Add_Module_Text::Caption_Modify)));
   FAddModule->E_Desc_Mod->setText(Q(GSDFile.Selected_Modules[static_cast<size_t>(index)].Mod_Name));
   Prepare_Conf_Grid(FAddModule->ASG_Add_Mod->Table());
   Show_Conf_Module(FAddModule->ASG_Add_Mod->Table(), GSDFile.Selected_Modules[static_cast<size_t>(index)]);

@@ -3,7 +3,7 @@
 #include "platform/qt/Desktop_Link.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "shell/Main_Steps.h"
-#include "shell/Model_Table.h"
+#include "base/Model_Table.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -6,10 +6,10 @@
 #include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "platform/qt/Save_Dialog.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -189,16 +189,16 @@ void TFFabrivoneFirmWare::Lay_Out_Steps()
 
 void TFFabrivoneFirmWare::Set_Lang()
 {
-  Label7->setText(Lang_Q(2));
-  for (int step = 1; step <= 5; ++step) Step_Labels[step - 1]->setText(Lang_Q(2 + step));
+  Label7->setText(Q(Lang(2)));
+  for (int step = 1; step <= 5; ++step) Step_Labels[step - 1]->setText(Q(Lang(2 + step)));
   const std::pair<QPushButton*, int> captions[] = {{New, 11},         {open, 12},        {btn_Prm_Gen, 13},
                                                    {Btn_Ping, 14},    {btn_Network, 15}, {Btn_PROFINET_XML, 16},
                                                    {LbButton2, 17},   {Btn_BACnet_Object_Map, 711},
                                                    {btn_Def_Offset, 874}};
-  for (const auto& [button, text] : captions) button->setText(Lang_Q(text));
-  Btn_Info->setToolTip(Lang_Q(18));
-  Btn_Opz->setToolTip(Lang_Q(19));
-  btn_Exit->setToolTip(Lang_Q(20));
+  for (const auto& [button, text] : captions) button->setText(Q(Lang(text)));
+  Btn_Info->setToolTip(Q(Lang(18)));
+  Btn_Opz->setToolTip(Q(Lang(19)));
+  btn_Exit->setToolTip(Q(Lang(20)));
   for (QLabel* label : Step_Labels) label->adjustSize();
   Label7->adjustSize();
   Show_Active_Configuration();
@@ -285,7 +285,7 @@ void TFFabrivoneFirmWare::closeEvent(QCloseEvent* event)
 
 void TFFabrivoneFirmWare::Set_Update_Link_Caption()
 {
-  LL_Update->setText(QString("<a href=\"%1\">%2</a>").arg(Q(Download_Page_Link(Model_Type)), Lang_Q(388).toHtmlEscaped()));
+  LL_Update->setText(QString("<a href=\"%1\">%2</a>").arg(Q(Download_Page_Link(Model_Type)), Q(Lang(388)).toHtmlEscaped()));
   LL_Update->adjustSize();
 }
 

@@ -1,9 +1,9 @@
 #include "shell/dialogs/UOpenConf.h"
 
-#include "shell/Program_State.h"
+#include "base/Program_State.h"
 #include "shell/Projects.h"
-#include "shell/ULanguage.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -40,11 +40,11 @@ TFOpenConf::TFOpenConf(QWidget* parent) : Dialog_Frame("FOpenConf", parent)
 
 void TFOpenConf::Set_Lang()
 {
-  setWindowTitle(Lang_Q(30));
-  L_SW_Desc->setText(Lang_Q(31));
-  Label1->setText(Lang_Q(32));
-  Btn_OK->setText(Lang_Q(33));
-  Btn_Cancel->setText(Lang_Q(34));
+  setWindowTitle(Q(Lang(30)));
+  L_SW_Desc->setText(Q(Lang(31)));
+  Label1->setText(Q(Lang(32)));
+  Btn_OK->setText(Q(Lang(33)));
+  Btn_Cancel->setText(Q(Lang(34)));
 }
 
 void TFOpenConf::FormShow()

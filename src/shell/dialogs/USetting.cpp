@@ -3,11 +3,11 @@
 #include "platform/Message_Box.h"
 #include "platform/qt/Desktop_Link.h"
 #include "shell/Main_Steps.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
-#include "shell/USetting.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "base/USetting.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -132,22 +132,22 @@ void TFSetting::Build_Con_Page()
 
 void TFSetting::Set_Lang()
 {
-  setWindowTitle(Lang_Q(Text_Caption));
-  L_SW_Desc->setText(Lang_Q(Text_Title_Main));
-  Btn_Language->setText(Lang_Q(Text_Language));
-  Btn_Conn_Opz->setText(Lang_Q(Text_Connection_Options));
-  Label1->setText(Lang_Q(Text_Selected_Language));
-  Label7->setText(Lang_Q(Text_Page));
-  Btn_Prev->setText(Lang_Q(Text_Prev));
-  Btn_Prev->setToolTip(Lang_Q(Text_Prev_Hint));
-  Btn_Next->setText(Lang_Q(Text_Next));
-  Btn_Next->setToolTip(Lang_Q(Text_Next_Hint));
-  CB_En_Con->setText(Lang_Q(Text_Enable_Internet));
-  CB_Update->setText(Lang_Q(Text_Check_At_Start));
-  Btn_Check_Update->setText(Lang_Q(Text_Check_Update));
-  Btn_Home->setToolTip(Lang_Q(Text_Home_Hint));
-  Btn_OK->setText(Lang_Q(Text_OK));
-  Btn_Cancel->setText(Lang_Q(Text_Cancel));
+  setWindowTitle(Q(Lang(Text_Caption)));
+  L_SW_Desc->setText(Q(Lang(Text_Title_Main)));
+  Btn_Language->setText(Q(Lang(Text_Language)));
+  Btn_Conn_Opz->setText(Q(Lang(Text_Connection_Options)));
+  Label1->setText(Q(Lang(Text_Selected_Language)));
+  Label7->setText(Q(Lang(Text_Page)));
+  Btn_Prev->setText(Q(Lang(Text_Prev)));
+  Btn_Prev->setToolTip(Q(Lang(Text_Prev_Hint)));
+  Btn_Next->setText(Q(Lang(Text_Next)));
+  Btn_Next->setToolTip(Q(Lang(Text_Next_Hint)));
+  CB_En_Con->setText(Q(Lang(Text_Enable_Internet)));
+  CB_Update->setText(Q(Lang(Text_Check_At_Start)));
+  Btn_Check_Update->setText(Q(Lang(Text_Check_Update)));
+  Btn_Home->setToolTip(Q(Lang(Text_Home_Hint)));
+  Btn_OK->setText(Q(Lang(Text_OK)));
+  Btn_Cancel->setText(Q(Lang(Text_Cancel)));
 }
 
 void TFSetting::FormShow()
@@ -162,7 +162,7 @@ void TFSetting::Show_Page_Widget(QWidget* page, int title_index)
 {
   for (QWidget* each : {P_Main, P_Lang, P_Con_Opz}) each->setVisible(each == page);
   Btn_Home->setVisible(page != P_Main);
-  L_SW_Desc->setText(Lang_Q(title_index));
+  L_SW_Desc->setText(Q(Lang(title_index)));
 }
 
 void TFSetting::Btn_HomeClick() { Show_Page_Widget(P_Main, Text_Title_Main); }
@@ -240,10 +240,10 @@ void TFSetting::Btn_Check_UpdateClick()
   if (Check_Version(Update_Server)) {
     const QString link = Q(Download_Page_Link(Model_Type));
     LL_Check_Update->setTextFormat(Qt::RichText);
-    LL_Check_Update->setText(QString("<a href=\"%1\">%2</a>").arg(link.toHtmlEscaped(), Lang_Q(Text_New_Version).toHtmlEscaped()));
+    LL_Check_Update->setText(QString("<a href=\"%1\">%2</a>").arg(link.toHtmlEscaped(), Q(Lang(Text_New_Version)).toHtmlEscaped()));
   } else {
     LL_Check_Update->setTextFormat(Qt::PlainText);
-    LL_Check_Update->setText(Lang_Q(Text_No_Update));
+    LL_Check_Update->setText(Q(Lang(Text_No_Update)));
   }
   LL_Check_Update->show();
 }

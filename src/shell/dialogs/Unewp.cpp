@@ -1,10 +1,10 @@
 #include "shell/dialogs/Unewp.h"
 
 #include "platform/Message_Box.h"
-#include "shell/Program_State.h"
+#include "base/Program_State.h"
 #include "shell/Projects.h"
-#include "shell/ULanguage.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,11 +35,11 @@ TFsaveproj::TFsaveproj(QWidget* parent) : Dialog_Frame("Fsaveproj", parent)
 
 void TFsaveproj::Set_Lang()
 {
-  setWindowTitle(Lang_Q(22));
-  L_SW_Desc->setText(Lang_Q(23));
-  Label1->setText(Lang_Q(24));
-  Btn_OK->setText(Lang_Q(25));
-  Btn_Cancel->setText(Lang_Q(26));
+  setWindowTitle(Q(Lang(22)));
+  L_SW_Desc->setText(Q(Lang(23)));
+  Label1->setText(Q(Lang(24)));
+  Btn_OK->setText(Q(Lang(25)));
+  Btn_Cancel->setText(Q(Lang(26)));
 }
 
 void TFsaveproj::FormShow()

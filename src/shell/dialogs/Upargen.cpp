@@ -1,10 +1,10 @@
 #include "shell/dialogs/Upargen.h"
 
 #include "platform/Message_Box.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -507,10 +507,10 @@ void TFpargen::RePosition_Objects_120() { Stack_Boxes(BACnet_Boxes_120()); }
 
 void TFpargen::Set_Lang()
 {
-  setWindowTitle(Lang_Q(35));
-  L_SW_Desc->setText(Lang_Q(36));
+  setWindowTitle(Q(Lang(35)));
+  L_SW_Desc->setText(Q(Lang(36)));
   for (const auto& [widget, index] : texts_) {
-    const QString text = Lang_Q(index);
+    const QString text = Q(Lang(index));
     if (auto* box = qobject_cast<QGroupBox*>(widget))
       box->setTitle(text);
     else if (auto* label = qobject_cast<QLabel*>(widget))
@@ -518,10 +518,10 @@ void TFpargen::Set_Lang()
     else if (auto* check = qobject_cast<QCheckBox*>(widget))
       check->setText(text);
   }
-  GB_BACnet->setTitle(model_ == 7 ? BACnet_Box_Caption() : Lang_Q(398));
+  GB_BACnet->setTitle(model_ == 7 ? BACnet_Box_Caption() : Q(Lang(398)));
   const int parity = CB_Mod_Par->currentIndex();
   CB_Mod_Par->clear();
-  for (int index : {43, 44, 45}) CB_Mod_Par->addItem(Lang_Q(index));
+  for (int index : {43, 44, 45}) CB_Mod_Par->addItem(Q(Lang(index)));
   CB_Mod_Par->setCurrentIndex(parity);
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/Text_Decoding.h"
 #include "shell/Main_Steps.h"
-#include "shell/USetting.h"
+#include "base/USetting.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #pragma once
 // The question to the maker's web server whether a newer version of this model's software exists.
-#include "shell/Model_Table.h"
+#include "base/Model_Table.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "platform/File_Io.h"
 #include "platform/qt/Close_Signals.h"
 #include "platform/qt/Qt_Message_Box.h"
-#include "shell/Model_Table.h"
+#include "base/Model_Table.h"
 #include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 

@@ -2,7 +2,7 @@
 // the PROFINET XML step with its two dialogs, and the EDS and GSD operations of the main window.
 #include "devicefiles/GSDML_Writer.h"
 #include "platform/File_Io.h"
-#include "shell/USetting.h"
+#include "base/USetting.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 

@@ -2,9 +2,9 @@
 
 #include "devicefiles/Device_File_Texts.h"
 #include "platform/Message_Box.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "shell/dialogs/Startup.h"
 #include "support/Form_Layout_Check.h"
 #include "support/Widget_Finder.h"

@@ -6,7 +6,7 @@
 #include "profibus/Network_Project.h"
 #include "profibus/UNet_Files.h"
 #include "profibus/dialogs/Network_Journey_Steps.h"
-#include "shell/USetting.h"
+#include "base/USetting.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 

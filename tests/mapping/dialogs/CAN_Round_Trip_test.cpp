@@ -8,8 +8,8 @@
 #include "mapping/dialogs/UCAN_Rec_Frames.h"
 #include "mapping/dialogs/URec_Info.h"
 #include "profibus/UNet_Files.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
 #include "support/Widget_Finder.h"
 
 #include <QListWidget>

@@ -5,10 +5,10 @@
 #include "mapping/dialogs/CAN_Slave_Dialogs.h"
 #include "mapping/dialogs/Modal_Script.h"
 #include "platform/Message_Box.h"
-#include "shell/Comon.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
+#include "base/Comon.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "support/Widget_Finder.h"
 
 #include <QLabel>

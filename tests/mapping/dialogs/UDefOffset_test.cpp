@@ -2,8 +2,8 @@
 
 #include "mapping/Def_Offset_Fixture.h"
 #include "platform/qt/Column_Grid.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
 #include "shell/dialogs/Startup.h"
 #include "support/Form_Layout_Check.h"
 #include "support/User_Input.h"

@@ -4,9 +4,9 @@
 
 #include "mapping/dialogs/CAN_Slave_Dialogs.h"
 #include "mapping/dialogs/Modal_Script.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "support/Widget_Finder.h"
 
 #include <QComboBox>

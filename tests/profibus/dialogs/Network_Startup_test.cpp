@@ -2,9 +2,9 @@
 // the page, and a change of language reaches both.
 #include "profibus/dialogs/UMasterOptions.h"
 #include "profibus/dialogs/UPROFI_Network.h"
-#include "shell/Model_Table.h"
-#include "shell/ULanguage.h"
-#include "shell/USetting.h"
+#include "base/Model_Table.h"
+#include "base/ULanguage.h"
+#include "base/USetting.h"
 #include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "support/Temp_Folder.h"

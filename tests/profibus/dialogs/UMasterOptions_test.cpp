@@ -2,9 +2,9 @@
 // change of language, and OK only while the time is valid.
 #include "profibus/dialogs/UMasterOptions.h"
 
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "support/Widget_Finder.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "profibus/Network_Project.h"
 #include "profibus/UPROFI_Network.h"
 #include "profibus/dialogs/UPROFI_Network.h"
-#include "shell/USetting.h"
+#include "base/USetting.h"
 #include "support/Expect_File_Bytes.h"
 #include "profibus/dialogs/Network_Journey_Steps.h"
 #include "support/Journey.h"

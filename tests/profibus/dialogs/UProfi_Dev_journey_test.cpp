@@ -8,7 +8,7 @@
 #include "profibus/dialogs/Prm_Page.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "profibus/dialogs/UProfi_Dev.h"
-#include "shell/USetting.h"
+#include "base/USetting.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Grid_Clicks.h"
 #include "support/Journey.h"

@@ -23,11 +23,11 @@
 #include "profibus/dialogs/UMoveModule.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "profibus/dialogs/UProfi_Dev.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "shell/UPargen_File.h"
-#include "shell/dialogs/Dialog_Texts.h"
+#include "platform/qt/Dialog_Texts.h"
 #include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UAbout.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
@@ -168,7 +168,7 @@ TEST_P(Text_Fit_Test, Options)
   dialog.Btn_Conn_OpzClick();
   Check(&dialog, "connection page");
   for (int text : {388, 389}) {
-    dialog.LL_Check_Update->setText(Lang_Q(text));
+    dialog.LL_Check_Update->setText(Q(Lang(text)));
     dialog.LL_Check_Update->show();
     Check(&dialog, "connection page, update check answered with text " + std::to_string(text));
   }

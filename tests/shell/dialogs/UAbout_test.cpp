@@ -1,7 +1,7 @@
 #include "shell/dialogs/UAbout.h"
 
-#include "shell/Model_Table.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/ULanguage.h"
 #include "support/Widget_Finder.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "platform/File_Io.h"
-#include "shell/Program_State.h"
+#include "base/Program_State.h"
 #include "support/Temp_Folder.h"
 
 namespace {

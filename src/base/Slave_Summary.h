@@ -10,7 +10,3 @@ struct Slave_Summary {
 };
 
 using Slave_List = std::vector<Slave_Summary>;
-
-struct Device;
-// Address and byte counts of each slave of a network, in its order.
-Slave_List Slave_Summaries(const std::vector<Device>& devices);

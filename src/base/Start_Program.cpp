@@ -1,7 +1,7 @@
-#include "shell/Start_Program.h"
+#include "base/Start_Program.h"
 
 #include "platform/Message_Box.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mapping/CAN_Side.h"
+#include "profibus/CAN_Side.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 const char* const Built_In_Texts[1300] = {
     /*    0 */ "SW94118",

@@ -1,7 +1,7 @@
-#include "shell/Program_State.h"
+#include "base/Program_State.h"
 
 #include "platform/File_Io.h"
-#include "shell/Model_Table.h"
+#include "base/Model_Table.h"
 
 std::string SW_Title;
 std::string SW_Code;

@@ -1,10 +1,10 @@
-#include "shell/Comon.h"
+#include "base/Comon.h"
 
 #include <utility>
 
 #include "platform/Conversions.h"
 #include "platform/Message_Box.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 std::vector<std::string> Row_Clipboard;
 

@@ -1,11 +1,11 @@
-#include "shell/Comon.h"
+#include "base/Comon.h"
 
 #include <cctype>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/Message_Box.h"
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 namespace {
 

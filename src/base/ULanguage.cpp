@@ -1,4 +1,4 @@
-#include "shell/ULanguage.h"
+#include "base/ULanguage.h"
 
 #include <optional>
 #include <string_view>
@@ -6,7 +6,7 @@
 #include "platform/Conversions.h"
 #include "platform/File_Io.h"
 #include "platform/Text_Decoding.h"
-#include "shell/Program_State.h"
+#include "base/Program_State.h"
 
 std::vector<std::string> Lang_Strings;
 int Lang_Count = 0;

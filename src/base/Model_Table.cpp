@@ -1,10 +1,7 @@
-#include "shell/Model_Table.h"
+#include "base/Model_Table.h"
 
-#ifndef FABRIVO_MODEL_TYPE
-#define FABRIVO_MODEL_TYPE 13
-#endif
-
-int Model_Type = FABRIVO_MODEL_TYPE;
+// The delivered model until the program's start sets the model it was built for.
+int Model_Type = 13;
 
 namespace {
 
@@ -40,3 +37,5 @@ const Model_Row& Model_Info(int model_type)
 std::string Software_Code(int model_type) { return "SW" + std::to_string(Model_Info(model_type).model_number); }
 
 std::string Hardware_Code(int model_type) { return "HD" + std::to_string(Model_Info(model_type).model_number); }
+
+std::size_t Offset_Limit(int model) { return model == 5 || model == 10 ? 455 : 500; }

@@ -1,10 +1,10 @@
-#include "shell/USetting.h"
+#include "base/USetting.h"
 
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
-#include "shell/Model_Table.h"
-#include "shell/Program_State.h"
-#include "shell/ULanguage.h"
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The gateway models: one row per value of Model_Type.
 #include <array>
+#include <cstddef>
 #include <string>
 
 enum class Compiler_Kind { Bank, Bank_CAN };
@@ -27,6 +28,10 @@ const Model_Row& Model_Info(int model_type);
 // "SW" followed by the model number, and the hardware code "HD" followed by it.
 std::string Software_Code(int model_type);
 std::string Hardware_Code(int model_type);
+
+// The offset maps of the DeviceNet and EtherNet/IP gateways fill the positions below this limit: 455 for
+// DeviceNet (models 5 and 10), 500 for EtherNet/IP (model 4).
+std::size_t Offset_Limit(int model);
 
 // The gateway model the program runs as: set once at start from the build's Model_Type; tests may set
 // it before they create windows.
