@@ -2,10 +2,10 @@
 // files loaded and the tree filled and expanded. Showing reads only the records; no GSD file is decoded.
 #include "Dialog_Bench_Main.h"
 #include "Large_Project.h"
-#include "profibus/dialogs/UPROFI_Network.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "profibus/dialogs/UPROFI_Network.h"
 
 #include <QApplication>
 #include <QTreeWidget>

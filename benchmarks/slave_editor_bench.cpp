@@ -2,11 +2,11 @@
 // file decoded once, the stored selection rebuilt and every page filled.
 #include "Dialog_Bench_Main.h"
 #include "Large_Gsd.h"
-#include "platform/File_Io.h"
-#include "profibus/dialogs/UProfi_Dev.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "platform/File_Io.h"
+#include "profibus/dialogs/UProfi_Dev.h"
 #include "support/Temp_Folder.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "base/ULanguage.h"
 #include "platform/Conversions.h"
 #include "platform/Message_Box.h"
-#include "base/ULanguage.h"
 
 std::vector<std::string> Row_Clipboard;
 

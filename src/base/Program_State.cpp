@@ -1,7 +1,7 @@
 #include "base/Program_State.h"
 
-#include "platform/File_Io.h"
 #include "base/Model_Table.h"
+#include "platform/File_Io.h"
 
 std::string SW_Title;
 std::string SW_Code;

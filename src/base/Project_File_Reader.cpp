@@ -1,10 +1,10 @@
 #include "base/Project_File_Reader.h"
 
 #include "base/File_Texts.h"
+#include "base/ULanguage.h"
 #include "platform/Conversions.h"
 #include "platform/File_Io.h"
 #include "platform/Xml_Document.h"
-#include "base/ULanguage.h"
 
 void Fail_Compile(const std::string& message) { throw Compile_Failure(message); }
 

@@ -1,7 +1,7 @@
 #include "base/Start_Program.h"
 
-#include "platform/Message_Box.h"
 #include "base/ULanguage.h"
+#include "platform/Message_Box.h"
 
 namespace {
 

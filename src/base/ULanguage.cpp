@@ -3,10 +3,10 @@
 #include <optional>
 #include <string_view>
 
+#include "base/Program_State.h"
 #include "platform/Conversions.h"
 #include "platform/File_Io.h"
 #include "platform/Text_Decoding.h"
-#include "base/Program_State.h"
 
 std::vector<std::string> Lang_Strings;
 int Lang_Count = 0;

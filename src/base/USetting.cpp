@@ -1,13 +1,13 @@
 #include "base/USetting.h"
 
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "platform/Conversions.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "platform/Text_Decoding.h"
 #include "platform/Xml_Document.h"
-#include "base/Model_Table.h"
-#include "base/Program_State.h"
-#include "base/ULanguage.h"
 
 #include <algorithm>
 #include <optional>

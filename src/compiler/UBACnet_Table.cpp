@@ -1,9 +1,9 @@
 #include "compiler/UBACnet_Table.h"
 
 #include "base/Project_File_Reader.h"
+#include "base/ULanguage.h"
 #include "compiler/Compiler_Texts.h"
 #include "platform/Conversions.h"
-#include "base/ULanguage.h"
 
 namespace {
 

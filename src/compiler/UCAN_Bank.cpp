@@ -1,12 +1,12 @@
 #include "compiler/UCAN_Bank.h"
 
 #include "base/Project_File_Reader.h"
+#include "base/ULanguage.h"
 #include "compiler/Compiler_Texts.h"
 #include "compiler/UBank_Header.h"
 #include "compiler/UPargen_Reader.h"
-#include "profibus/CAN_Side.h"
 #include "platform/Conversions.h"
-#include "base/ULanguage.h"
+#include "profibus/CAN_Side.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The six CANopen object tables of models 8 and 13: "bank2.bin", loaded at 0x56000.
-#include "compiler/Bank_Bytes.h"
 #include "base/Slave_Summary.h"
+#include "compiler/Bank_Bytes.h"
 #include "compiler/UBank_Header.h"
 
 #include <array>

@@ -1,11 +1,13 @@
 #include "compiler/UCompiler.h"
 
+#include "base/Model_Table.h"
 #include "base/Project_File_Reader.h"
+#include "base/ULanguage.h"
 #include "compiler/Compiler_Texts.h"
 #include "compiler/UBACnet_Table.h"
 #include "compiler/UBank_Header.h"
-#include "compiler/UCANopen_Tables.h"
 #include "compiler/UCAN_Bank.h"
+#include "compiler/UCANopen_Tables.h"
 #include "compiler/UOffset_Maps.h"
 #include "compiler/UPargen_Reader.h"
 #include "compiler/UStation_Table.h"
@@ -13,8 +15,6 @@
 #include "platform/Message_Box.h"
 #include "profibus/Net_File_Failure.h"
 #include "profibus/UNet_Files.h"
-#include "base/Model_Table.h"
-#include "base/ULanguage.h"
 
 #include <cstdio>
 

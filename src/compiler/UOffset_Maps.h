@@ -1,8 +1,8 @@
 #pragma once
 // The offset maps of models 4, 5 and 10: "bank2.bin", which slave byte fills each position of the
 // second network's input and output arrays.
-#include "compiler/Bank_Bytes.h"
 #include "base/Slave_Summary.h"
+#include "compiler/Bank_Bytes.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "compiler/UPargen_Reader.h"
 
-#include "compiler/Compiler_Texts.h"
 #include "base/ULanguage.h"
+#include "compiler/Compiler_Texts.h"
 
 Xml_Item_Reader Require_Pargen(Project_Xml_File& file)
 {

@@ -1,11 +1,11 @@
 #include "compiler/UStation_Table.h"
 
 #include "base/Project_File_Reader.h"
+#include "base/ULanguage.h"
 #include "compiler/Compiler_Texts.h"
 #include "platform/Conversions.h"
 #include "platform/File_Io.h"
 #include "profibus/UNet_Files.h"
-#include "base/ULanguage.h"
 
 #include <algorithm>
 #include <array>

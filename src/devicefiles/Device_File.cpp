@@ -1,10 +1,10 @@
 #include "devicefiles/Device_File.h"
 
-#include "base/Project_File_Reader.h"
 #include "base/File_Texts.h"
+#include "base/Project_File_Reader.h"
+#include "base/ULanguage.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
-#include "base/ULanguage.h"
 
 std::string Crlf_Text(const Text_Lines& lines)
 {

@@ -1,8 +1,8 @@
 #include "devicefiles/EDS_Writer.h"
 
-#include "base/Project_File_Reader.h"
 #include "base/File_Texts.h"
 #include "base/Program_State.h"
+#include "base/Project_File_Reader.h"
 
 #include <cstdio>
 #include <utility>

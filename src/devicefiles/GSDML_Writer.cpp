@@ -1,12 +1,12 @@
 #include "devicefiles/GSDML_Writer.h"
 
-#include "base/Project_File_Reader.h"
 #include "base/File_Texts.h"
+#include "base/Project_File_Reader.h"
+#include "base/ULanguage.h"
 #include "devicefiles/Device_File_Texts.h"
 #include "platform/Conversions.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
-#include "base/ULanguage.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,9 +1,9 @@
 #include "devicefiles/Slave_GSD_Writer.h"
 
-#include "base/Project_File_Reader.h"
 #include "base/File_Texts.h"
-#include "devicefiles/Device_File_Texts.h"
 #include "base/Program_State.h"
+#include "base/Project_File_Reader.h"
+#include "devicefiles/Device_File_Texts.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 #include "mapping/Row_Checks.h"
 
+#include "base/ULanguage.h"
 #include "mapping/Mapping_Texts.h"
 #include "platform/Conversions.h"
 #include "platform/Message_Box.h"
-#include "base/ULanguage.h"
 
 #include <algorithm>
 

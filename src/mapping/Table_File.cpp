@@ -1,11 +1,11 @@
 #include "mapping/Table_File.h"
 
 #include "base/File_Texts.h"
+#include "base/Model_Table.h"
+#include "base/ULanguage.h"
 #include "mapping/Mapping_Texts.h"
 #include "platform/Message_Box.h"
 #include "platform/Xml_Document.h"
-#include "base/Model_Table.h"
-#include "base/ULanguage.h"
 
 void Read_Row_List(pugi::xml_node list, const std::vector<Column_Spec>& columns, Grid_Cells& grid)
 {

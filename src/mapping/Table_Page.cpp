@@ -1,9 +1,9 @@
 #include "mapping/Table_Page.h"
 
-#include "mapping/Mapping_Texts.h"
-#include "platform/Message_Box.h"
 #include "base/Comon.h"
 #include "base/ULanguage.h"
+#include "mapping/Mapping_Texts.h"
+#include "platform/Message_Box.h"
 
 Table_Page_Session Open_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids)
 {

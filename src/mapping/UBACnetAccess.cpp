@@ -1,11 +1,11 @@
 #include "mapping/UBACnetAccess.h"
 
+#include "base/Comon.h"
 #include "base/File_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "platform/Conversions.h"
 #include "platform/Xml_Document.h"
-#include "base/Program_State.h"
-#include "base/Comon.h"
-#include "base/ULanguage.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "mapping/UBACnetSetAccess.h"
 
 #include "base/File_Texts.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "mapping/Table_File.h"
 #include "platform/Conversions.h"
 #include "platform/Xml_Document.h"
-#include "base/Program_State.h"
-#include "base/ULanguage.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "mapping/UBACnet_Objects_Map.h"
 
-#include "base/Project_File_Reader.h"
 #include "base/File_Texts.h"
-#include "profibus/BACnet_Object_Types.h"
+#include "base/Project_File_Reader.h"
+#include "base/ULanguage.h"
 #include "mapping/UBACnet_Eng_Unit.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "platform/Text_Decoding.h"
-#include "base/ULanguage.h"
+#include "profibus/BACnet_Object_Types.h"
 
 #include <array>
 

@@ -5,9 +5,9 @@
 // The byte choices (Def_Byte) are no column of the grid: Frame_Rows keeps, per grid row, which frame
 // of the record the row holds and moves that with the rows when one is deleted or inserted, so that
 // each frame keeps its own byte choices when the rows are taken back.
-#include "profibus/CAN_Side.h"
 #include "mapping/Table_Spec.h"
 #include "platform/Grid_Cells.h"
+#include "profibus/CAN_Side.h"
 
 #include <array>
 #include <string>

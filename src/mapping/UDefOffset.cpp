@@ -1,13 +1,13 @@
 #include "mapping/UDefOffset.h"
 
 #include "base/Model_Table.h"
+#include "base/ULanguage.h"
 #include "mapping/Table_File.h"
 #include "platform/Conversions.h"
 #include "platform/Message_Box.h"
 #include "platform/Xml_Document.h"
 #include "profibus/Net_File_Failure.h"
 #include "profibus/UNet_Files.h"
-#include "base/ULanguage.h"
 
 #include <algorithm>
 #include <limits>

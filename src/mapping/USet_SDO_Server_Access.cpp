@@ -1,7 +1,7 @@
 #include "mapping/USet_SDO_Server_Access.h"
 
-#include "mapping/CANopen_Page.h"
 #include "base/Program_State.h"
+#include "mapping/CANopen_Page.h"
 
 namespace {
 

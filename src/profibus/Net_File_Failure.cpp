@@ -1,7 +1,7 @@
 #include "profibus/Net_File_Failure.h"
 
-#include "base/Project_File_Reader.h"
 #include "base/File_Texts.h"
+#include "base/Project_File_Reader.h"
 #include "base/ULanguage.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "profibus/UAddUsrPrm.h"
 
+#include "base/ULanguage.h"
 #include "platform/Conversions.h"
 #include "profibus/Byte_Grid.h"
 #include "profibus/Slave_Texts.h"
-#include "base/ULanguage.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "profibus/UMasterOptions.h"
 
-#include "platform/Conversions.h"
 #include "base/ULanguage.h"
+#include "platform/Conversions.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "profibus/UPROFI_Network.h"
 
+#include "base/Model_Table.h"
+#include "base/ULanguage.h"
 #include "platform/Conversions.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "profibus/Net_File_Failure.h"
 #include "profibus/Slave_Texts.h"
-#include "base/Model_Table.h"
-#include "base/ULanguage.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "profibus/UProfi_Dev.h"
 
+#include "base/ULanguage.h"
 #include "platform/Conversions.h"
 #include "profibus/Slave_Texts.h"
-#include "base/ULanguage.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "profibus/UProfi_Dev_Prm.h"
 
+#include "base/ULanguage.h"
 #include "platform/Conversions.h"
 #include "platform/Grid_Cells.h"
 #include "profibus/Byte_Grid.h"
-#include "base/ULanguage.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "shell/Main_Steps.h"
 
+#include "base/Model_Table.h"
 #include "platform/Conversions.h"
 #include "platform/File_Io.h"
 #include "platform/Xml_Document.h"
-#include "base/Model_Table.h"
 
 Step_Layout Main_Steps(int model_type)
 {

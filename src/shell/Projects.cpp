@@ -1,7 +1,7 @@
 #include "shell/Projects.h"
 
-#include "platform/Conversions.h"
 #include "base/Program_State.h"
+#include "platform/Conversions.h"
 
 #include <algorithm>
 #include <unistd.h>

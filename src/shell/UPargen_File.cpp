@@ -1,8 +1,8 @@
 #include "shell/UPargen_File.h"
 
+#include "base/Model_Table.h"
 #include "platform/Conversions.h"
 #include "platform/Xml_Document.h"
-#include "base/Model_Table.h"
 
 #include <cstdint>
 

@@ -6,10 +6,10 @@
 // (release); the engine reads the parameters only after it has seen that state (acquire) and publishes
 // idle only after it has finished with them. The state word, the progress fields and the results are
 // atomic words that the window may read at any time.
+#include "platform/Serial_Line.h"
 #include "updater/Boot_Protocol.h"
 #include "updater/Engine_Clock.h"
 #include "updater/Port_List.h"
-#include "platform/Serial_Line.h"
 
 #include <atomic>
 #include <condition_variable>

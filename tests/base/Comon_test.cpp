@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/Message_Box.h"
 #include "base/ULanguage.h"
+#include "platform/Message_Box.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/Message_Box.h"
 #include "base/Start_Program.h"
 #include "base/ULanguage.h"
+#include "platform/Message_Box.h"
 #include "support/Temp_Folder.h"
 
 #include <csignal>

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/File_Io.h"
 #include "base/Program_State.h"
+#include "platform/File_Io.h"
 #include "support/Temp_Folder.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "base/USetting.h"
 
-#include "platform/File_Io.h"
-#include "platform/Message_Box.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "platform/File_Io.h"
+#include "platform/Message_Box.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 

@@ -1,6 +1,6 @@
 #include "base/Project_File_Reader.h"
-#include "compiler/UBank_Header.h"
 #include "compiler/Compiler_Test_Support.h"
+#include "compiler/UBank_Header.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #pragma once
 // Fixture projects and byte-exact expectations for the compiler tests.
+#include "base/ULanguage.h"
 #include "compiler/Bank_Bytes.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "profibus/UDevice.h"
-#include "base/ULanguage.h"
 #include "support/Temp_Folder.h"
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 #pragma once
 // A project folder of its own for each device-file test: Path_Project points at it, the English texts
 // are loaded and every message box is recorded.
-#include "platform/File_Io.h"
-#include "platform/Message_Box.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "platform/File_Io.h"
+#include "platform/Message_Box.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 

@@ -1,9 +1,9 @@
 // The configurator as a user runs it: its real start-up and event loop, a user's steps, and after each
 // dialog the program still running.
-#include "platform/File_Io.h"
-#include "shell/Projects.h"
 #include "base/ULanguage.h"
 #include "base/USetting.h"
+#include "platform/File_Io.h"
+#include "shell/Projects.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 

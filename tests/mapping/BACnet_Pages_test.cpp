@@ -1,3 +1,5 @@
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
 #include "compiler/Compiler_Test_Support.h"
 #include "compiler/UBACnet_Table.h"
 #include "mapping/Row_Checks.h"
@@ -8,8 +10,6 @@
 #include "mapping/UBACnet_Objects_Map.h"
 #include "platform/Xml_Document.h"
 #include "profibus/UNet_Files.h"
-#include "base/Model_Table.h"
-#include "base/Program_State.h"
 #include "support/Expect_File_Bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #pragma once
 // A project folder for the Define Offset page: the network, "pargen.xml" and "DefOffset.xml" written
 // as a test needs them, and the boxes the page shows recorded.
+#include "base/ULanguage.h"
 #include "mapping/UDefOffset.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "profibus/UNet_Files.h"
-#include "base/ULanguage.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 

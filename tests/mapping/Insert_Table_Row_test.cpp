@@ -2,8 +2,8 @@
 // only on the user's Yes.
 #include "mapping/Table_Page.h"
 
-#include "platform/Message_Box.h"
 #include "base/ULanguage.h"
+#include "platform/Message_Box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The grids of a mapping page without its window, shaped by the page's Page_Spec, for the logic tests.
+#include "base/ULanguage.h"
 #include "mapping/Row_Checks.h"
 #include "mapping/Table_Spec.h"
-#include "base/ULanguage.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

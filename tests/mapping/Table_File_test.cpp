@@ -1,10 +1,10 @@
 // Loading a mapping page's file into its grids, on the PDO page's file.
 #include "mapping/Table_File.h"
 
+#include "base/Model_Table.h"
 #include "mapping/Page_Grids.h"
 #include "mapping/USet_PDO_Access.h"
 #include "platform/File_Io.h"
-#include "base/Model_Table.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 

@@ -141,8 +141,8 @@ TEST_F(Frame_Grid, SendFramesKeepTheirBytesThroughAnInsert)
 
 // ---- The frame forms' OK check ----
 
-#include "mapping/Row_Checks.h"
 #include "base/ULanguage.h"
+#include "mapping/Row_Checks.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // with its GSD copy, loading with a report per file, the OK checks and the save.
 #include "profibus/UPROFI_Network.h"
 
+#include "base/ULanguage.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "profibus/Net_File_Failure.h"
-#include "base/ULanguage.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 

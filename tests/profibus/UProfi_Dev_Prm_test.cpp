@@ -1,8 +1,8 @@
 // The parameter pages' logic: type texts, typed lists, value lists, limits, Apply and Default, RAW views.
 #include "profibus/UProfi_Dev_Prm.h"
 
-#include "platform/Grid_Cells.h"
 #include "base/ULanguage.h"
+#include "platform/Grid_Cells.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // slave and the texts of the Module Selection page.
 #include "profibus/UProfi_Dev.h"
 
+#include "base/ULanguage.h"
 #include "platform/File_Io.h"
 #include "profibus/UAddModule.h"
-#include "base/ULanguage.h"
 #include "support/Temp_Folder.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #pragma once
 // A program folder of its own for each test: Dir_Exe is a fresh temporary folder with the program
 // folders created, no project is open, and everything is removed again afterwards.
-#include "platform/File_Io.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
-#include "shell/Projects.h"
 #include "base/ULanguage.h"
+#include "platform/File_Io.h"
+#include "shell/Projects.h"
 #include "support/Temp_Folder.h"
 
 #include <filesystem>

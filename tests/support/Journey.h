@@ -20,13 +20,13 @@
 // script; the journey then ends the program. The script must not touch widgets itself: On_Gui runs a
 // function on the window thread and gives back its result. When the script returns and the program
 // still runs, the journey ends it (Left_Running tells).
-#include "platform/Message_Box.h"
-#include "platform/qt/Column_Grid.h"
-#include "platform/qt/Qt_Message_Box.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
 #include "base/USetting.h"
+#include "platform/Message_Box.h"
+#include "platform/qt/Column_Grid.h"
+#include "platform/qt/Qt_Message_Box.h"
 #include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "support/Temp_Folder.h"

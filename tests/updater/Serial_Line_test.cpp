@@ -1,5 +1,5 @@
-#include "updater/Port_List.h"
 #include "platform/Serial_Line.h"
+#include "updater/Port_List.h"
 
 #include "support/Update_Expectations.h"
 

@@ -1,13 +1,13 @@
 #include "compiler/dialogs/UBoot.h"
 
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "base/USetting.h"
 #include "compiler/Device_Ping.h"
 #include "compiler/Ethernet_Job.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Column_Grid.h"
-#include "base/Model_Table.h"
-#include "base/Program_State.h"
-#include "base/USetting.h"
-#include "base/ULanguage.h"
 #include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>

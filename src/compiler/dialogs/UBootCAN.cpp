@@ -1,9 +1,9 @@
 #include "compiler/dialogs/UBootCAN.h"
 
-#include "platform/Message_Box.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "compiler/dialogs/UBootSer.h"
 
-#include "platform/Message_Box.h"
 #include "base/Program_State.h"
+#include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "compiler/dialogs/UBootTCP.h"
 
-#include "compiler/Device_Ping.h"
-#include "platform/Message_Box.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
-#include "base/USetting.h"
 #include "base/ULanguage.h"
+#include "base/USetting.h"
+#include "compiler/Device_Ping.h"
+#include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Texts.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "compiler/dialogs/UPingExecute.h"
 
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "compiler/Device_Ping.h"
 #include "compiler/dialogs/UPing.h"
 #include "compiler/dialogs/Update_Dialog_Parts.h"
-#include "base/Program_State.h"
-#include "base/ULanguage.h"
 #include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "compiler/dialogs/Update_Dialog_Parts.h"
 
-#include "platform/qt/Dialog_Frame.h"
-#include "platform/qt/Serial_Ports.h"
 #include "base/Comon.h"
 #include "base/Program_State.h"
 #include "base/Start_Program.h"
+#include "platform/qt/Dialog_Frame.h"
+#include "platform/qt/Serial_Ports.h"
 
 #include <QApplication>
 #include <QCheckBox>

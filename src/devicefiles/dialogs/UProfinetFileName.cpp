@@ -1,9 +1,9 @@
 #include "devicefiles/dialogs/UProfinetFileName.h"
 
-#include "devicefiles/GSDML_Writer.h"
-#include "platform/Message_Box.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "devicefiles/GSDML_Writer.h"
+#include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>

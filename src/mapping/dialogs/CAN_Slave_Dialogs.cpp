@@ -1,10 +1,10 @@
 #include "mapping/dialogs/CAN_Slave_Dialogs.h"
 
+#include "base/ULanguage.h"
 #include "mapping/dialogs/UCAN_Rec_Frames.h"
 #include "mapping/dialogs/URec_Info.h"
-#include "profibus/UPROFI_Network_Actions.h"
-#include "base/ULanguage.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "profibus/UPROFI_Network_Actions.h"
 
 namespace {
 

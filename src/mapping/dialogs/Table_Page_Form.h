@@ -15,8 +15,8 @@
 // row button override its handler.
 #include "base/Slave_Summary.h"
 #include "mapping/Table_Page.h"
-#include "platform/qt/Dialog_Frame.h"
 #include "platform/qt/Column_Grid.h"
+#include "platform/qt/Dialog_Frame.h"
 #include "profibus/UDevice.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 #include "mapping/dialogs/UBACnetAccess.h"
 
-#include "mapping/UBACnetAccess.h"
-#include "platform/Message_Box.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "mapping/UBACnetAccess.h"
+#include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Texts.h"
 
 #include <QGuiApplication>

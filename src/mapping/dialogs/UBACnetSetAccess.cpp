@@ -1,11 +1,11 @@
 #include "mapping/dialogs/UBACnetSetAccess.h"
 
+#include "base/Program_State.h"
 #include "mapping/UBACnetSetAccess.h"
 #include "mapping/UBACnet_Eng_Unit.h"
 #include "mapping/dialogs/UBACnet_Eng_Unit.h"
 #include "platform/Conversions.h"
 #include "platform/Message_Box.h"
-#include "base/Program_State.h"
 #include "platform/qt/Dialog_Texts.h"
 
 #include <QLineEdit>

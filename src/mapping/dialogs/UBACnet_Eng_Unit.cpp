@@ -1,8 +1,8 @@
 #include "mapping/dialogs/UBACnet_Eng_Unit.h"
 
-#include "mapping/UBACnet_Eng_Unit.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "mapping/UBACnet_Eng_Unit.h"
 #include "platform/qt/Dialog_Texts.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "mapping/dialogs/UDefOffset.h"
 
-#include "mapping/dialogs/Table_Page_Form.h"
-#include "platform/qt/Column_Grid.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "mapping/dialogs/Table_Page_Form.h"
+#include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Texts.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "profibus/dialogs/Editor_Grids.h"
 
+#include "base/ULanguage.h"
 #include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "profibus/Byte_Grid.h"
-#include "base/ULanguage.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "profibus/dialogs/Prm_Page.h"
 
+#include "base/ULanguage.h"
 #include "platform/Conversions.h"
 #include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Frame.h"
-#include "profibus/dialogs/Editor_Grids.h"
-#include "base/ULanguage.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "profibus/dialogs/Editor_Grids.h"
 
 #include <QLabel>
 #include <QLineEdit>

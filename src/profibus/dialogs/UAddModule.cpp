@@ -1,12 +1,12 @@
 #include "profibus/dialogs/UAddModule.h"
 
-#include "platform/Message_Box.h"
-#include "platform/qt/Column_Grid.h"
-#include "profibus/Byte_Grid.h"
-#include "profibus/dialogs/Editor_Grids.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "platform/Message_Box.h"
+#include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "profibus/Byte_Grid.h"
+#include "profibus/dialogs/Editor_Grids.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "profibus/dialogs/UAddUsrPrm.h"
 
-#include "platform/Message_Box.h"
-#include "platform/qt/Column_Grid.h"
-#include "profibus/dialogs/Editor_Grids.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "platform/Message_Box.h"
+#include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "profibus/dialogs/Editor_Grids.h"
 
 #include <QLabel>
 #include <QLineEdit>

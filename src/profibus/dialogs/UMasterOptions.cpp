@@ -1,9 +1,9 @@
 #include "profibus/dialogs/UMasterOptions.h"
 
-#include "profibus/UMasterOptions.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "profibus/UMasterOptions.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "profibus/dialogs/UPROFI_Network.h"
 
-#include "platform/Message_Box.h"
-#include "profibus/Net_File_Failure.h"
-#include "profibus/dialogs/UMasterOptions.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "profibus/Net_File_Failure.h"
+#include "profibus/dialogs/UMasterOptions.h"
 
 #include <QFileDialog>
 #include <QFrame>

@@ -1,7 +1,11 @@
 #include "profibus/dialogs/UProfi_Dev.h"
 
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Column_Grid.h"
+#include "platform/qt/Dialog_Texts.h"
 #include "profibus/Slave_Texts.h"
 #include "profibus/UAddModule.h"
 #include "profibus/UAddUsrPrm.h"
@@ -11,10 +15,6 @@
 #include "profibus/dialogs/UAddModule.h"
 #include "profibus/dialogs/UAddUsrPrm.h"
 #include "profibus/dialogs/UMoveModule.h"
-#include "base/Model_Table.h"
-#include "base/Program_State.h"
-#include "base/ULanguage.h"
-#include "platform/qt/Dialog_Texts.h"
 
 #include <QAction>
 #include <QCheckBox>

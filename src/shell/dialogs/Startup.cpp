@@ -1,5 +1,9 @@
 #include "shell/dialogs/Startup.h"
 
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
+#include "base/USetting.h"
 #include "compiler/UCompiler.h"
 #include "compiler/dialogs/UBoot.h"
 #include "compiler/dialogs/UBootCAN.h"
@@ -29,17 +33,13 @@
 #include "profibus/dialogs/UMoveModule.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "profibus/dialogs/UProfi_Dev.h"
-#include "base/Model_Table.h"
-#include "base/Program_State.h"
 #include "shell/Projects.h"
-#include "base/ULanguage.h"
-#include "base/USetting.h"
 #include "shell/dialogs/UAbout.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "shell/dialogs/UOpenConf.h"
 #include "shell/dialogs/USetting.h"
-#include "shell/dialogs/Upargen.h"
 #include "shell/dialogs/Unewp.h"
+#include "shell/dialogs/Upargen.h"
 #include "shell/dialogs/Version_Check.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "shell/dialogs/UAbout.h"
 
+#include "base/Model_Table.h"
 #include "platform/qt/Desktop_Link.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "shell/Main_Steps.h"
-#include "base/Model_Table.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,15 +1,15 @@
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "devicefiles/EDS_Writer.h"
 #include "devicefiles/Slave_GSD_Writer.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Frame.h"
-#include "platform/qt/Save_Dialog.h"
-#include "base/Model_Table.h"
-#include "base/Program_State.h"
-#include "base/ULanguage.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "platform/qt/Save_Dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>

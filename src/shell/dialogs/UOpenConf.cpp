@@ -1,9 +1,9 @@
 #include "shell/dialogs/UOpenConf.h"
 
 #include "base/Program_State.h"
-#include "shell/Projects.h"
 #include "base/ULanguage.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "shell/Projects.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,13 +1,13 @@
 #include "shell/dialogs/USetting.h"
 
-#include "platform/Message_Box.h"
-#include "platform/qt/Desktop_Link.h"
-#include "shell/Main_Steps.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
 #include "base/USetting.h"
+#include "platform/Message_Box.h"
+#include "platform/qt/Desktop_Link.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "shell/Main_Steps.h"
 
 #include <QCheckBox>
 #include <QLabel>

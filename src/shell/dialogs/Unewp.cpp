@@ -1,10 +1,10 @@
 #include "shell/dialogs/Unewp.h"
 
-#include "platform/Message_Box.h"
 #include "base/Program_State.h"
-#include "shell/Projects.h"
 #include "base/ULanguage.h"
+#include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "shell/Projects.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "shell/dialogs/Version_Check.h"
 
+#include "base/USetting.h"
 #include "platform/Text_Decoding.h"
 #include "shell/Main_Steps.h"
-#include "base/USetting.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,10 +1,10 @@
 // The configurator: one window per step of the engineer's work, shown modally from the main window.
 // It ends when its main window closes (the exit button, the window's close, or SIGTERM/SIGINT, which
 // close the windows as a user would), with exit code 0.
+#include "base/Model_Table.h"
 #include "platform/File_Io.h"
 #include "platform/qt/Close_Signals.h"
 #include "platform/qt/Qt_Message_Box.h"
-#include "base/Model_Table.h"
 #include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 

@@ -2,13 +2,13 @@
 // A program folder for the update dialogs: the updaters are the test suite's argument recorder under
 // their names, the project's name holds a blank, a double quote and a command substitution, the ping
 // goes to a scripted socket on a clock of the test's own, and the port list is the test's.
-#include "compiler/dialogs/Update_Dialog_Parts.h"
-#include "platform/Message_Box.h"
-#include "platform/qt/Serial_Ports.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
 #include "base/USetting.h"
+#include "compiler/dialogs/Update_Dialog_Parts.h"
+#include "platform/Message_Box.h"
+#include "platform/qt/Serial_Ports.h"
 #include "support/Fake_Echo.h"
 #include "support/Temp_Folder.h"
 

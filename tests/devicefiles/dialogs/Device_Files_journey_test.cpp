@@ -1,8 +1,8 @@
 // The device-description files as a user makes them: the running configurator with a project open,
 // the PROFINET XML step with its two dialogs, and the EDS and GSD operations of the main window.
+#include "base/USetting.h"
 #include "devicefiles/GSDML_Writer.h"
 #include "platform/File_Io.h"
-#include "base/USetting.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 

@@ -1,10 +1,10 @@
 #include "devicefiles/dialogs/UProfinetFileName.h"
 
-#include "devicefiles/Device_File_Texts.h"
-#include "platform/Message_Box.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "devicefiles/Device_File_Texts.h"
+#include "platform/Message_Box.h"
 #include "shell/dialogs/Startup.h"
 #include "support/Form_Layout_Check.h"
 #include "support/Widget_Finder.h"

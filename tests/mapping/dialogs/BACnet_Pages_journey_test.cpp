@@ -1,12 +1,12 @@
 // The BACnet pages as a user runs them: from the main window and the network page, with the unit
 // picker, the save dialog and the message boxes acted on while open, the files checked on disk and
 // the program still running after each dialog.
+#include "base/USetting.h"
 #include "compiler/UBACnet_Table.h"
 #include "platform/File_Io.h"
 #include "profibus/Network_Project.h"
 #include "profibus/UNet_Files.h"
 #include "profibus/dialogs/Network_Journey_Steps.h"
-#include "base/USetting.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 

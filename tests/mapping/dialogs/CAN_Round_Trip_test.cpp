@@ -1,5 +1,7 @@
 // What the CAN frame and byte-mapping dialogs put into a slave's record reaches "bank_can.bin"
 // through "Net_Profi.xml" and the compiler of model 12.
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
 #include "compiler/Compiler_Test_Support.h"
 #include "compiler/UCAN_Bank.h"
 #include "compiler/UCompiler.h"
@@ -8,8 +10,6 @@
 #include "mapping/dialogs/UCAN_Rec_Frames.h"
 #include "mapping/dialogs/URec_Info.h"
 #include "profibus/UNet_Files.h"
-#include "base/Model_Table.h"
-#include "base/Program_State.h"
 #include "support/Widget_Finder.h"
 
 #include <QListWidget>

@@ -1,7 +1,7 @@
 // The three CANopen pages as a user reaches them: main window, "PROFIBUS Network", each page's button;
 // cells typed, a check box ticked, a row deleted, OK; the files on disk and the program still running.
-#include "profibus/UNet_Files.h"
 #include "base/USetting.h"
+#include "profibus/UNet_Files.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 

@@ -2,13 +2,13 @@
 // buttons run with them.
 #include "mapping/dialogs/UCAN_Rec_Frames.h"
 
-#include "mapping/dialogs/CAN_Slave_Dialogs.h"
-#include "mapping/dialogs/Modal_Script.h"
-#include "platform/Message_Box.h"
 #include "base/Comon.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "mapping/dialogs/CAN_Slave_Dialogs.h"
+#include "mapping/dialogs/Modal_Script.h"
+#include "platform/Message_Box.h"
 #include "support/Widget_Finder.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "mapping/dialogs/UDefOffset.h"
 
-#include "mapping/Def_Offset_Fixture.h"
-#include "platform/qt/Column_Grid.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
+#include "mapping/Def_Offset_Fixture.h"
+#include "platform/qt/Column_Grid.h"
 #include "shell/dialogs/Startup.h"
 #include "support/Form_Layout_Check.h"
 #include "support/User_Input.h"

@@ -2,11 +2,11 @@
 // buttons run with them.
 #include "mapping/dialogs/URec_Info.h"
 
-#include "mapping/dialogs/CAN_Slave_Dialogs.h"
-#include "mapping/dialogs/Modal_Script.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "mapping/dialogs/CAN_Slave_Dialogs.h"
+#include "mapping/dialogs/Modal_Script.h"
 #include "support/Widget_Finder.h"
 
 #include <QComboBox>

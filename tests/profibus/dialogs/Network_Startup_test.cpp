@@ -1,10 +1,10 @@
 // The network page and the master options as start-up creates them: the "PROFIBUS Network" step opens
 // the page, and a change of language reaches both.
-#include "profibus/dialogs/UMasterOptions.h"
-#include "profibus/dialogs/UPROFI_Network.h"
 #include "base/Model_Table.h"
 #include "base/ULanguage.h"
 #include "base/USetting.h"
+#include "profibus/dialogs/UMasterOptions.h"
+#include "profibus/dialogs/UPROFI_Network.h"
 #include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "support/Temp_Folder.h"

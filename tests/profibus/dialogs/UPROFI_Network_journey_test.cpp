@@ -1,13 +1,13 @@
 // The network page as a user runs it: from the main window's "PROFIBUS Network" step, with the master
 // options and the open dialog acted on while open, the files checked on disk and the program still
 // running afterwards.
+#include "base/USetting.h"
 #include "platform/File_Io.h"
 #include "profibus/Network_Project.h"
 #include "profibus/UPROFI_Network.h"
-#include "profibus/dialogs/UPROFI_Network.h"
-#include "base/USetting.h"
-#include "support/Expect_File_Bytes.h"
 #include "profibus/dialogs/Network_Journey_Steps.h"
+#include "profibus/dialogs/UPROFI_Network.h"
+#include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 
 #include <QFileDialog>

@@ -2,9 +2,9 @@
 // the open dialog and the master options.
 #include "profibus/dialogs/UPROFI_Network.h"
 
+#include "compiler/UCompiler.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
-#include "compiler/UCompiler.h"
 #include "profibus/Network_Project.h"
 #include "profibus/dialogs/UMasterOptions.h"
 #include "shell/Project_Folder_Fixture.h"

@@ -1,14 +1,14 @@
 // The slave editor as a user runs it: reached from the main window's "PROFIBUS Network" step through
 // "Add Slave PROFIBUS " and "Modify Slave PROFIBUS", driven while open, the files checked on disk, the
 // bank compiled from them and the program still running afterwards.
+#include "base/USetting.h"
 #include "platform/File_Io.h"
 #include "profibus/Network_Project.h"
-#include "profibus/dialogs/UAddModule.h"
 #include "profibus/dialogs/Network_Journey_Steps.h"
 #include "profibus/dialogs/Prm_Page.h"
+#include "profibus/dialogs/UAddModule.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "profibus/dialogs/UProfi_Dev.h"
-#include "base/USetting.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Grid_Clicks.h"
 #include "support/Journey.h"

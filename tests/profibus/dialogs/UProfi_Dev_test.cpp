@@ -2,6 +2,9 @@
 // pages, the dialogs for modules and user parameters made by hand, the moves and the OK checks.
 #include "profibus/dialogs/UProfi_Dev.h"
 
+#include "base/Model_Table.h"
+#include "base/Program_State.h"
+#include "base/ULanguage.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Column_Grid.h"
@@ -9,9 +12,6 @@
 #include "profibus/dialogs/UAddModule.h"
 #include "profibus/dialogs/UAddUsrPrm.h"
 #include "profibus/dialogs/UMoveModule.h"
-#include "base/Model_Table.h"
-#include "base/Program_State.h"
-#include "base/ULanguage.h"
 #include "support/Grid_Clicks.h"
 #include "support/Temp_Folder.h"
 #include "support/Widget_Finder.h"

@@ -1,7 +1,7 @@
-#include "platform/Message_Box.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "platform/Message_Box.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "support/Temp_Folder.h"
 #include "support/Widget_Finder.h"

@@ -1,11 +1,11 @@
 #include "shell/dialogs/USetting.h"
 
-#include "platform/File_Io.h"
-#include "platform/Message_Box.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
 #include "base/USetting.h"
+#include "platform/File_Io.h"
+#include "platform/Message_Box.h"
 #include "shell/dialogs/Version_Check.h"
 #include "support/Temp_Folder.h"
 #include "support/Widget_Finder.h"
