@@ -9,7 +9,7 @@ using C = Compiler_Kind;
 using U = Update_Dialog_Kind;
 using B = Step_Button;
 
-constexpr std::array<Model_Row, Model_Count> kModels = {{
+constexpr std::array<Model_Row, Model_Count> Model_Rows = {{
     {94115, "Veltrano - Configurator SW94115 -  PROFIBUS Master /  Modbus Slave", "PROFIBUS Master / Modbus Slave - Converter", "1.500", {B::Update_Device, B::None, B::None}, true, 402, C::Bank, U::TCP},
     {94114, "Veltrano - Configurator SW94114 -  PROFIBUS Master /  Modbus TCP Slave", "PROFIBUS Master / Modbus TCP Slave - Converter", "1.203", {B::Update_Device, B::None, B::None}, true, 402, C::Bank, U::TCP},
     {94111, "Veltrano - Configurator SW94111 -  PROFIBUS Master /  Ethernet", "PROFIBUS Master / Ethernet - Converter", "1.514", {B::Update_Device, B::None, B::None}, true, 402, C::Bank, U::TCP},
@@ -31,7 +31,7 @@ constexpr std::array<Model_Row, Model_Count> kModels = {{
 const Model_Row& Model_Info(int model_type)
 {
   if (model_type < 0 || model_type >= Model_Count) model_type = 13;
-  return kModels[static_cast<size_t>(model_type)];
+  return Model_Rows[static_cast<size_t>(model_type)];
 }
 
 std::string Software_Code(int model_type) { return "SW" + std::to_string(Model_Info(model_type).model_number); }

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr int kPollMs = 10;
-constexpr int kStartFailedText = 1088;
-constexpr int kStillRunningText = 1247;
+constexpr int Poll_Ms = 10;
+constexpr int Text_Start_Failed = 1088;
+constexpr int Text_Still_Running = 1247;
 
 // Programs left running after the wait; each later start reaps those that have ended since, so that
 // they do not linger as zombies until the configurator exits.
@@ -31,13 +31,13 @@ Start_Result Start_Program(const std::string& NomeSW, const std::vector<std::str
   Reap_Ended_Programs();
   // Two updaters must never talk to the gateway at the same time.
   if (!Left_Running().empty()) {
-    Show_Message(Box_Kind::Error, Lang(kStillRunningText));
+    Show_Message(Box_Kind::Error, Lang(Text_Still_Running));
     return Start_Result::Not_Started;
   }
   Child_Process process;
   std::string error;
   if (!process.Start(NomeSW, Parameter, error)) {
-    Show_Message(Box_Kind::Error, Lang(kStartFailedText) + NomeSW + " (" + error + ")");
+    Show_Message(Box_Kind::Error, Lang(Text_Start_Failed) + NomeSW + " (" + error + ")");
     return Start_Result::Not_Started;
   }
   const long long start = clock.Now_Ms();
@@ -46,8 +46,8 @@ Start_Result Start_Program(const std::string& NomeSW, const std::vector<std::str
       Left_Running().push_back(process);
       return Start_Result::Abandoned;
     }
-    clock.Sleep_Ms(kPollMs);
+    clock.Sleep_Ms(Poll_Ms);
   }
-  clock.Sleep_Ms(kPollMs);
+  clock.Sleep_Ms(Poll_Ms);
   return Start_Result::Ended;
 }

@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr long long kTryLimitMs = 400;
-constexpr long long kSendPingLimitMs = 5000;
-constexpr int kGoodTriesWanted = 2;
-const char* const kNoAddress = "255.255.255.255";
+constexpr long long Try_Limit_Ms = 400;
+constexpr long long Send_Ping_Limit_Ms = 5000;
+constexpr int Good_Tries_Wanted = 2;
+const char* const No_Address = "255.255.255.255";
 
 int Ping_Res_Of(Echo_Answer answer)
 {
@@ -42,19 +42,19 @@ Echo_Outcome Send_Ping(Echo_Session& session, Echo_Wait& wait, const std::string
           answered_well = answered_well || answer == Echo_Answer::With_Data;
           return answered_well;
         },
-        try_start, kTryLimitMs);
+        try_start, Try_Limit_Ms);
     if (ping_res == 1) ++good_tries;
-  } while (good_tries < kGoodTriesWanted && clock.Now_Ms() - start <= kSendPingLimitMs);
+  } while (good_tries < Good_Tries_Wanted && clock.Now_Ms() - start <= Send_Ping_Limit_Ms);
   if (ping_res == 1) return Echo_Outcome::Reply_With_Data;
   return ping_res == 2 ? Echo_Outcome::Reply_Without_Data : Echo_Outcome::No_Reply;
 }
 
 std::string Project_Ping_Address(const std::string& project_folder)
 {
-  if (project_folder.size() <= 1) return kNoAddress;
+  if (project_folder.size() <= 1) return No_Address;
   pugi::xml_document doc;
   pugi::xml_node root;
-  if (Load_Xml_File(Join_Path(project_folder, "pargen.xml"), doc, root) != Xml_Load_Result::Loaded) return kNoAddress;
+  if (Load_Xml_File(Join_Path(project_folder, "pargen.xml"), doc, root) != Xml_Load_Result::Loaded) return No_Address;
   std::string address;
   for (const char* name : {"Eth_IP1", "Eth_IP2", "Eth_IP3", "Eth_IP4"}) {
     if (!address.empty()) address += '.';

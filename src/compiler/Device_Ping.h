@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The message shown when a ping cannot open its socket (Echo_Outcome::No_Socket).
+inline constexpr int Text_No_Ping_Socket = 1248;
+
 // Each ping waits this long for its answer.
 inline constexpr long long Device_Ping_Limit_Ms = 10000;
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-Page_Spec CANopen_Page(const char* form_name, const std::string* file, const char* root, Table_Spec first, Table_Spec second,
+Page_Layout CANopen_Page(const char* form_name, const std::string* file, const char* root, Table_Layout first, Table_Layout second,
                        int caption_text, int ok_text)
 {
-  Page_Spec page;
+  Page_Layout page;
   page.form_name = form_name;
   page.file = file;
   page.root = root;

@@ -84,7 +84,7 @@ std::optional<Rule_Failure> Check_Rule(const Row_Rule& rule, const Grid_Cells& g
   return std::nullopt;
 }
 
-Check_Failure Make_Failure(const Page_Spec& page, int table, int row, const Rule_Failure& failure)
+Check_Failure Make_Failure(const Page_Layout& page, int table, int row, const Rule_Failure& failure)
 {
   const int prefix = page.tables[static_cast<std::size_t>(table)].row_prefix;
   std::string text = Lang(prefix != No_Text ? prefix : page.row_prefix) + std::to_string(row) +
@@ -94,17 +94,17 @@ Check_Failure Make_Failure(const Page_Spec& page, int table, int row, const Rule
 }
 
 // A row below the table's end that the end rule would not take as empty.
-bool Rows_Below_End(const Table_Spec& table, const Grid_Cells& grid, int end_row)
+bool Rows_Below_End(const Table_Layout& table, const Grid_Cells& grid, int end_row)
 {
   for (int row = end_row + 1; row < grid.RowCount(); ++row)
     if (!Grid_Cells::Ends_Table(grid.Cells(table.key_col, row), table.end)) return true;
   return false;
 }
 
-std::optional<Check_Failure> Check_Table(const Page_Spec& page, int table_index, const Grid_Cells& grid,
+std::optional<Check_Failure> Check_Table(const Page_Layout& page, int table_index, const Grid_Cells& grid,
                                          const Slave_List& slaves)
 {
-  const Table_Spec& table = page.tables[static_cast<std::size_t>(table_index)];
+  const Table_Layout& table = page.tables[static_cast<std::size_t>(table_index)];
   const int end_row = Last_Used_Row(table, grid) + 1;
   for (int row = 1; row < end_row; ++row) {
     Row_State state;
@@ -118,14 +118,14 @@ std::optional<Check_Failure> Check_Table(const Page_Spec& page, int table_index,
 
 }  // namespace
 
-std::optional<Check_Failure> Check_Tables(const Page_Spec& page, const Table_Grids& grids, const Slave_List& slaves)
+std::optional<Check_Failure> Check_Tables(const Page_Layout& page, const Table_Grids& grids, const Slave_List& slaves)
 {
   for (std::size_t table = 0; table < page.tables.size() && table < grids.size(); ++table)
     if (auto failure = Check_Table(page, static_cast<int>(table), *grids[table], slaves)) return failure;
   return std::nullopt;
 }
 
-bool Controllo_dati(const Page_Spec& page, const Table_Grids& grids, const Slave_List& slaves)
+bool Controllo_dati(const Page_Layout& page, const Table_Grids& grids, const Slave_List& slaves)
 {
   const std::optional<Check_Failure> failure = Check_Tables(page, grids, slaves);
   if (failure) Show_Message(Box_Kind::Error, failure->text);

@@ -7,7 +7,7 @@
 // a row below its end whose key would not end it fails too (the row at the end, text 1165): those
 // rows would be lost on saving. Show_Check_Failure shows the text in an error box.
 #include "base/Slave_Summary.h"
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ struct Check_Failure {
 };
 
 // No failure when every row of every table passes. `grids` holds one grid per table of the page.
-std::optional<Check_Failure> Check_Tables(const Page_Spec& page, const Table_Grids& grids, const Slave_List& slaves);
+std::optional<Check_Failure> Check_Tables(const Page_Layout& page, const Table_Grids& grids, const Slave_List& slaves);
 
 // Checks and shows the first failure in an error box; true when all passed.
-bool Controllo_dati(const Page_Spec& page, const Table_Grids& grids, const Slave_List& slaves);
+bool Controllo_dati(const Page_Layout& page, const Table_Grids& grids, const Slave_List& slaves);

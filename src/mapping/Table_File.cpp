@@ -7,7 +7,7 @@
 #include "platform/Message_Box.h"
 #include "platform/Xml_Document.h"
 
-void Read_Row_List(pugi::xml_node list, const std::vector<Column_Spec>& columns, Grid_Cells& grid)
+void Read_Row_List(pugi::xml_node list, const std::vector<Column_Layout>& columns, Grid_Cells& grid)
 {
   const std::vector<pugi::xml_node> rows = Child_Elements(list);
   for (std::size_t i = 0; i < rows.size() && static_cast<int>(i) + 1 < grid.RowCount(); ++i)
@@ -16,7 +16,7 @@ void Read_Row_List(pugi::xml_node list, const std::vector<Column_Spec>& columns,
         grid.Set_Cells(static_cast<int>(col), static_cast<int>(i) + 1, rows[i].attribute(columns[col].attribute).value());
 }
 
-void Write_Row_List(pugi::xml_node list, const std::vector<Column_Spec>& columns, const Grid_Cells& grid, int last_row)
+void Write_Row_List(pugi::xml_node list, const std::vector<Column_Layout>& columns, const Grid_Cells& grid, int last_row)
 {
   for (int row = 1; row <= last_row; ++row) {
     pugi::xml_node element = list.append_child("row");
@@ -26,7 +26,7 @@ void Write_Row_List(pugi::xml_node list, const std::vector<Column_Spec>& columns
   }
 }
 
-Table_Load Load_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids, std::string* missing_list)
+Table_Load Load_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids, std::string* missing_list)
 {
   for (Grid_Cells* grid : grids) grid->Clear_Numbered_Rows();
   pugi::xml_document doc;
@@ -37,7 +37,7 @@ Table_Load Load_Tables(const Page_Spec& page, const std::string& path, const Tab
     case Xml_Load_Result::Loaded: break;
   }
   if (page.lists_required) {
-    for (const Table_Spec& table : page.tables) {
+    for (const Table_Layout& table : page.tables) {
       if (root.child(table.list)) continue;
       if (missing_list) *missing_list = table.list;
       return Table_Load::List_Missing;
@@ -48,17 +48,17 @@ Table_Load Load_Tables(const Page_Spec& page, const std::string& path, const Tab
   return Table_Load::Loaded;
 }
 
-void Build_Tables_Document(const Page_Spec& page, const Table_Grids& grids, pugi::xml_document& doc)
+void Build_Tables_Document(const Page_Layout& page, const Table_Grids& grids, pugi::xml_document& doc)
 {
   pugi::xml_node root = Begin_Xml_Document(doc, page.root);
   for (std::size_t table = 0; table < page.tables.size() && table < grids.size(); ++table) {
-    const Table_Spec& shape = page.tables[table];
+    const Table_Layout& shape = page.tables[table];
     Write_Row_List(root.append_child(shape.list), shape.columns, *grids[table], Last_Used_Row(shape, *grids[table]));
   }
   if (page.version_comment) Add_Version_Comment(doc, Model_Info(Model_Type).version);
 }
 
-bool Save_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids)
+bool Save_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids)
 {
   pugi::xml_document doc;
   Build_Tables_Document(page, grids, doc);

@@ -8,7 +8,7 @@
 // a list element's children by position, Write_Row_List adds one "row" per grid row; and the boxes:
 // Report_Unreadable_File (text 1120), Confirm_Replace_Unreadable (1166), Save_Or_Report (1097).
 #include "mapping/Row_Checks.h"
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 
 #include <pugixml.hpp>
 #include <string>
@@ -19,22 +19,22 @@ enum class Table_Load { Loaded, Missing, Unreadable, List_Missing };
 
 // Child i of `list` (by position, whatever its name) into row i + 1, for the rows the grid has; each
 // column that names an attribute takes its text, an absent attribute gives an empty cell.
-void Read_Row_List(pugi::xml_node list, const std::vector<Column_Spec>& columns, Grid_Cells& grid);
+void Read_Row_List(pugi::xml_node list, const std::vector<Column_Layout>& columns, Grid_Cells& grid);
 // Adds one "row" element per grid row 1 to `last_row` under `list`, every attribute in column order
 // holding the cell text as it is.
-void Write_Row_List(pugi::xml_node list, const std::vector<Column_Spec>& columns, const Grid_Cells& grid, int last_row);
+void Write_Row_List(pugi::xml_node list, const std::vector<Column_Layout>& columns, const Grid_Cells& grid, int last_row);
 
 // Numbers and empties every table row, then reads the file: the root is the first top-level element,
 // each table's list by name (an absent list leaves its grid empty). Unreadable: not well-formed XML,
 // or not readable at all; the grids stay empty.
 // With `lists_required`, an absent list gives List_Missing, its name in `missing_list`, grids empty.
-Table_Load Load_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids,
+Table_Load Load_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids,
                        std::string* missing_list = nullptr);
 // The root, each table's list up to the table's end (empty lists included) and, where the page has
 // one, the version comment.
-void Build_Tables_Document(const Page_Spec& page, const Table_Grids& grids, pugi::xml_document& doc);
+void Build_Tables_Document(const Page_Layout& page, const Table_Grids& grids, pugi::xml_document& doc);
 // Writes that document through Save_Or_Report: false (after its box) when the file could not be written.
-bool Save_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids);
+bool Save_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids);
 
 // Error box: text 1120 + path.
 void Report_Unreadable_File(const std::string& path);

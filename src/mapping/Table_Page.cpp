@@ -5,7 +5,7 @@
 #include "mapping/Mapping_Texts.h"
 #include "platform/Message_Box.h"
 
-Table_Page_Session Open_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids)
+Table_Page_Session Open_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids)
 {
   Table_Page_Session session;
   std::string missing_list;
@@ -19,7 +19,7 @@ Table_Page_Session Open_Tables(const Page_Spec& page, const std::string& path, c
   return session;
 }
 
-bool Confirm_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids, const Slave_List& slaves,
+bool Confirm_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids, const Slave_List& slaves,
                     const Table_Page_Session& session)
 {
   if (!Controllo_dati(page, grids, slaves)) return false;
@@ -27,7 +27,7 @@ bool Confirm_Tables(const Page_Spec& page, const std::string& path, const Table_
   return Save_Tables(page, path, grids);
 }
 
-bool Delete_Table_Row(const Page_Spec& page, Grid_Cells& grid, int row)
+bool Delete_Table_Row(const Page_Layout& page, Grid_Cells& grid, int row)
 {
   const std::string question = Lang(page.delete_question) + std::to_string(row);
   if (Show_Message(Box_Kind::Confirm_Yes_No, question) != Box_Answer::Yes) return false;

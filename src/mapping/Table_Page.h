@@ -9,7 +9,7 @@
 //   Insert_Table_Row(grid, row);                                      // Btn_InsRowClick
 #include "mapping/Row_Checks.h"
 #include "mapping/Table_File.h"
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 
 #include <string>
 
@@ -19,12 +19,12 @@ struct Table_Page_Session {
 };
 
 // Load; an unreadable file is reported (text 1120 + path) and the grids stay empty.
-Table_Page_Session Open_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids);
+Table_Page_Session Open_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids);
 
 // Check (first failure in an error box), then, for a file that could not be read, the question 1166,
 // then the save (a failure in an error box, 1097 + path). True when the file was written; otherwise
 // the file is as it was and the page stays open.
-bool Confirm_Tables(const Page_Spec& page, const std::string& path, const Table_Grids& grids, const Slave_List& slaves,
+bool Confirm_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids, const Slave_List& slaves,
                     const Table_Page_Session& session);
 
 // Opens an empty row at `row` through Grid_Ins_Row; when the last row is in use (Grid_Row_In_Use),
@@ -32,4 +32,4 @@ bool Confirm_Tables(const Page_Spec& page, const std::string& path, const Table_
 bool Insert_Table_Row(Grid_Cells& grid, int row);
 
 // Asks the page's delete question + `row`; on Yes deletes the row through Grid_Del_Row. True when deleted.
-bool Delete_Table_Row(const Page_Spec& page, Grid_Cells& grid, int row);
+bool Delete_Table_Row(const Page_Layout& page, Grid_Cells& grid, int row);

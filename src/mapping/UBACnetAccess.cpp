@@ -249,9 +249,9 @@ namespace {
 
 constexpr int Highest_Position = 5999;
 
-Table_Spec Read_Table(const int& bacnet_type)
+Table_Layout Read_Table(const int& bacnet_type)
 {
-  Table_Spec table = Make_Table("BACnet_Read", BACnet_Access_Rows, "TS_BACnet_Read", "ACG1", 884);
+  Table_Layout table = Make_Table("BACnet_Read", BACnet_Access_Rows, "TS_BACnet_Read", "ACG1", 884);
   table.columns = {
       Row_Number_Column(886, 32),
       Text_Column(887, "IP_Address_Slave_ID", 90),
@@ -272,9 +272,9 @@ Table_Spec Read_Table(const int& bacnet_type)
   return table;
 }
 
-Table_Spec Write_Table(const int& bacnet_type)
+Table_Layout Write_Table(const int& bacnet_type)
 {
-  Table_Spec table = Make_Table("BACnet_Write", BACnet_Access_Rows, "TS_BACnet_Write", "ACG2", 885);
+  Table_Layout table = Make_Table("BACnet_Write", BACnet_Access_Rows, "TS_BACnet_Write", "ACG2", 885);
   table.columns = {
       Row_Number_Column(898, 32),
       Text_Column(899, "IP_Address_Slave_ID", 90),
@@ -301,9 +301,9 @@ Table_Spec Write_Table(const int& bacnet_type)
 
 }  // namespace
 
-Page_Spec BACnet_Access_Page(const int& bacnet_type)
+Page_Layout BACnet_Access_Page(const int& bacnet_type)
 {
-  Page_Spec page;
+  Page_Layout page;
   page.form_name = "FBACnetAccess";
   page.file = &File_BACnet_Master_Access;
   page.root = "BACnet_Master_Access";
@@ -324,9 +324,9 @@ Page_Spec BACnet_Access_Page(const int& bacnet_type)
   return page;
 }
 
-void Set_BACnet_Access_Type(Page_Spec& page, int bacnet_type)
+void Set_BACnet_Access_Type(Page_Layout& page, int bacnet_type)
 {
-  for (Table_Spec& table : page.tables) table.key_col = BACnet_Access_Leading_Col(bacnet_type);
+  for (Table_Layout& table : page.tables) table.key_col = BACnet_Access_Leading_Col(bacnet_type);
 }
 
 std::optional<int> Read_BACnet_Master_Type(const std::string& pargen_path)

@@ -8,7 +8,7 @@
 // 6 Priority, 7 NByte, 8 Change, 9 Timer, 10 Poll Time, 11 Max Err, 12 Position, 13 Start Bit, 14 Mnemonic.
 // The address column is the IP address (BACnet type 0) or the slave ID (type 1); with any other type
 // it is hidden and the table ends at the first empty Object Type instead.
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 #include "platform/Grid_Cells.h"
 
 #include <optional>
@@ -55,8 +55,8 @@ std::optional<std::string> Check_BACnet_Access_Row(BACnet_Access_List list, cons
 // The page as data: both tables of "BACnet_Master_Access.xml" and their checks, which read the BACnet
 // type through the reference when they run. The key column of each table is the address column;
 // Set_BACnet_Access_Type moves it for the type read at showing.
-Page_Spec BACnet_Access_Page(const int& bacnet_type);
-void Set_BACnet_Access_Type(Page_Spec& page, int bacnet_type);
+Page_Layout BACnet_Access_Page(const int& bacnet_type);
+void Set_BACnet_Access_Type(Page_Layout& page, int bacnet_type);
 
 // "BACnet_Master_Type" of "pargen.xml"; nothing when the file or the element is missing (0 when its
 // text is no number).

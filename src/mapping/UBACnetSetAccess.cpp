@@ -117,10 +117,10 @@ int BACnet_Rule_Table_End(const Grid_Cells& grid)
 
 namespace {
 
-Table_Spec Rule_Table(BACnet_Rule_List list, const int& byte_count)
+Table_Layout Rule_Table(BACnet_Rule_List list, const int& byte_count)
 {
   const bool read = list == BACnet_Rule_List::Read;
-  Table_Spec table = read ? Make_Table("BACnet_in_Read", BACnet_Rule_Rows, "TS_BACnet_in_Read", "ACG_BACnet_in_Read", 412)
+  Table_Layout table = read ? Make_Table("BACnet_in_Read", BACnet_Rule_Rows, "TS_BACnet_in_Read", "ACG_BACnet_in_Read", 412)
                           : Make_Table("BACnet_in_Write", BACnet_Rule_Rows, "TS_BACnet_in_Write", "ACG_BACnet_in_Write", 413);
   const int first = read ? 414 : 421;
   table.columns = {
@@ -169,7 +169,7 @@ std::vector<TBACnet_Rule> Rules_Of(const Grid_Cells& grid)
 }
 
 // A rule without "Swap" shows "N", as the writer always stores one.
-void Read_View_List(pugi::xml_node list, const Table_Spec& table, Grid_Cells& grid)
+void Read_View_List(pugi::xml_node list, const Table_Layout& table, Grid_Cells& grid)
 {
   Read_Row_List(list, table.columns, grid);
   const std::vector<pugi::xml_node> rows = Child_Elements(list);
@@ -179,9 +179,9 @@ void Read_View_List(pugi::xml_node list, const Table_Spec& table, Grid_Cells& gr
 
 }  // namespace
 
-Page_Spec BACnet_Set_Access_Page(const int& nbyte_in, const int& nbyte_out)
+Page_Layout BACnet_Set_Access_Page(const int& nbyte_in, const int& nbyte_out)
 {
-  Page_Spec page;
+  Page_Layout page;
   page.form_name = "FBACnetSetAccess";
   page.file = &File_BACnet_SetAccess;
   page.tables = {Rule_Table(BACnet_Rule_List::Read, nbyte_in), Rule_Table(BACnet_Rule_List::Write, nbyte_out)};
@@ -212,7 +212,7 @@ void Copy_Back_BACnet_Rules(const Grid_Cells& read, const Grid_Cells& write, Dev
 std::optional<std::string> Load_BACnet_Rules_View(const std::string& path, Grid_Cells& read, Grid_Cells& write)
 {
   static const int unused = 0;
-  static const Page_Spec page = BACnet_Set_Access_Page(unused, unused);
+  static const Page_Layout page = BACnet_Set_Access_Page(unused, unused);
   read.Clear_Numbered_Rows();
   write.Clear_Numbered_Rows();
   pugi::xml_document doc;
@@ -222,7 +222,7 @@ std::optional<std::string> Load_BACnet_Rules_View(const std::string& path, Grid_
     case Xml_Load_Result::Malformed: return Lang(Text_Malformed_Xml) + path;
     case Xml_Load_Result::Loaded: break;
   }
-  for (const Table_Spec& table : page.tables)
+  for (const Table_Layout& table : page.tables)
     if (!root.child(table.list)) return Lang(Text_Missing_Element) + table.list + Lang(Text_In_File) + path;
   Read_View_List(root.child(page.tables[0].list), page.tables[0], read);
   Read_View_List(root.child(page.tables[1].list), page.tables[1], write);

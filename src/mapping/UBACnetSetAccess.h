@@ -5,7 +5,7 @@
 // Columns of both tables: 0 row number, 1 Data Type, 2 Eng. Unit, 3 PROFIBUS Device (view mode only),
 // 4 Position, 5 Start Bit, 6 Length, 7 Swap ("Y"/"N"), 8 Mnemonic. Rows 1 to 2000; a table ends at the
 // first row whose Data Type is empty after trimming.
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 #include "platform/Grid_Cells.h"
 #include "profibus/UDevice.h"
 
@@ -46,7 +46,7 @@ int BACnet_Rule_Table_End(const Grid_Cells& grid);
 
 // The page as data: both tables and their checks. The checks read the slave's byte counts through
 // the two references when they run.
-Page_Spec BACnet_Set_Access_Page(const int& nbyte_in, const int& nbyte_out);
+Page_Layout BACnet_Set_Access_Page(const int& nbyte_in, const int& nbyte_out);
 
 // Edit mode: every row numbered and emptied, then the slave's rules from row 1 on (column 3 empty).
 void Fill_BACnet_Rule_Grids(const Device& slave, Grid_Cells& read, Grid_Cells& write);

@@ -25,9 +25,9 @@ struct Frame_Form_Texts {
 const Frame_Form_Texts Receive_Texts = {"FCAN_Rec_Frames", 990, 992, 998, 1004, 1009, 1010, 792};
 const Frame_Form_Texts Send_Texts = {"FCAN_Send_Frame", 1037, 1039, 1045, 1052, 1057, 1058, 757};
 
-std::vector<Column_Spec> Frame_Columns(CAN_Side side, int first_header)
+std::vector<Column_Layout> Frame_Columns(CAN_Side side, int first_header)
 {
-  std::vector<Column_Spec> columns = {
+  std::vector<Column_Layout> columns = {
       Row_Number_Column(first_header, 30), Text_Column(first_header + 1, nullptr, 120),
       List_Column(first_header + 2, nullptr, Cell_Editor::Fixed_List, {Standard_Frame, "2.0B (29 bits)"}, 150),
       Text_Column(first_header + 3, nullptr, 90)};
@@ -109,14 +109,14 @@ int32_t Take_Rows(const Grid_Cells& grid, const Frame_Rows& rows, std::array<Fra
 
 int CAN_Grid_Cols(CAN_Side side) { return side == CAN_Side::Receive ? 6 : 7; }
 
-Page_Spec CAN_Frames_Page(CAN_Side side)
+Page_Layout CAN_Frames_Page(CAN_Side side)
 {
   const Frame_Form_Texts& texts = side == CAN_Side::Receive ? Receive_Texts : Send_Texts;
-  Table_Spec table = Make_Table("", CAN_Frame_Rows, "TS_Frames", "sga", No_Text);
+  Table_Layout table = Make_Table("", CAN_Frame_Rows, "TS_Frames", "sga", No_Text);
   table.end = Table_End::Empty_Key;
   table.columns = Frame_Columns(side, texts.first_header);
   table.rules = Frame_Rules(side, texts);
-  Page_Spec page;
+  Page_Layout page;
   page.form_name = texts.form_name;
   page.tables = {table};
   page.caption_text = texts.caption;

@@ -5,7 +5,7 @@
 // The byte choices (Def_Byte) are no column of the grid: Frame_Rows keeps, per grid row, which frame
 // of the record the row holds and moves that with the rows when one is deleted or inserted, so that
 // each frame keeps its own byte choices when the rows are taken back.
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 #include "platform/Grid_Cells.h"
 #include "profibus/CAN_Side.h"
 
@@ -33,7 +33,7 @@ int CAN_Grid_Cols(CAN_Side side);
 // The receive or send frame form as a mapping page without a file: its grid `sga`, texts and row
 // checks (the CobID by its Type, never 0; Dimension; the time column). The table ends at the first
 // empty CobID.
-Page_Spec CAN_Frames_Page(CAN_Side side);
+Page_Layout CAN_Frames_Page(CAN_Side side);
 
 // Which frame of the slave's list each grid row holds.
 class Frame_Rows {

@@ -25,7 +25,7 @@ bool Is_DeviceNet(int model) { return model == 5 || model == 10; }
 
 // The input or the output side of a slave, with what differs between the two.
 struct Byte_Side {
-  Table_Spec (*table)();
+  Table_Layout (*table)();
   uint16_t TSlave_DN::*count;
   std::vector<std::string> TSlave_DN::*offsets;
   std::vector<std::string> TSlave_DN::*mnemonics;
@@ -110,7 +110,7 @@ void Store_Bytes(const Grid_Cells& grid, const Byte_Side& side, TSlave_DN& slave
 // leaves the bytes as they were.
 void Apply_Rows(pugi::xml_node node, const Byte_Side& side, TSlave_DN& slave)
 {
-  const Table_Spec table = side.table();
+  const Table_Layout table = side.table();
   Grid_Cells grid;
   Shape_Table(table, grid);
   Show_Bytes(slave, side, grid);
@@ -120,16 +120,16 @@ void Apply_Rows(pugi::xml_node node, const Byte_Side& side, TSlave_DN& slave)
 
 void Write_Rows(pugi::xml_node node, const Byte_Side& side, const TSlave_DN& slave)
 {
-  const Table_Spec table = side.table();
+  const Table_Layout table = side.table();
   Grid_Cells grid;
   Shape_Table(table, grid);
   Show_Bytes(slave, side, grid);
   Write_Row_List(node.append_child(table.list), table.columns, grid, slave.*side.count);
 }
 
-Table_Spec Byte_Table(const char* list, const char* tab_name, const char* grid_name, int tab_text, int first_header)
+Table_Layout Byte_Table(const char* list, const char* tab_name, const char* grid_name, int tab_text, int first_header)
 {
-  Table_Spec table = Make_Table(list, 0, tab_name, grid_name, tab_text);
+  Table_Layout table = Make_Table(list, 0, tab_name, grid_name, tab_text);
   table.columns = {Row_Number_Column(first_header, 60), List_Column(first_header + 1, "Offset", Cell_Editor::Fixed_List, {}, 100),
                    Text_Column(first_header + 2, "Mnemonic", 300)};
   return table;
@@ -150,16 +150,16 @@ std::string Outside_Message(const Byte_Side& side, int id, int byte, int max)
 
 }  // namespace
 
-Table_Spec DN_Slaves_Table()
+Table_Layout DN_Slaves_Table()
 {
-  Table_Spec table = Make_Table("", 0, "", "ACG_DN_Slaves", No_Text);
+  Table_Layout table = Make_Table("", 0, "", "ACG_DN_Slaves", No_Text);
   table.columns = {Text_Column(121, nullptr, 60), Text_Column(122, nullptr, 100), Text_Column(123, nullptr, 100),
                    Text_Column(124, nullptr, 220)};
   return table;
 }
 
-Table_Spec ByteIN_Table() { return Byte_Table("ByteIN", "TabSheet1", "ACG_ByteIN", 125, 127); }
-Table_Spec ByteOUT_Table() { return Byte_Table("ByteOUT", "TabSheet2", "ACG_ByteOUT", 126, 130); }
+Table_Layout ByteIN_Table() { return Byte_Table("ByteIN", "TabSheet1", "ACG_ByteIN", 125, 127); }
+Table_Layout ByteOUT_Table() { return Byte_Table("ByteOUT", "TabSheet2", "ACG_ByteOUT", 126, 130); }
 
 TSlave_DN TSlave_DN::Of_Device(const Device& device)
 {

@@ -8,7 +8,7 @@
 // the address was kept are applied by position.
 //
 // The page's state and steps, without widgets: the grids are their cell stores.
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 
 #include <array>
 #include <cstdint>
@@ -52,9 +52,9 @@ std::vector<std::string> Offset_Items(int max);
 // The grids the page fills, as tables: the slave list ("ID", "Num Byte IN", "Num Byte OUT", "Mnemonic",
 // no fixed column, filled from the network) and the bytes of the shown slave ("Byte", then "Offset"
 // and "Mnemonic", the attributes of the file's rows). Their rows follow the slaves and their bytes.
-Table_Spec DN_Slaves_Table();
-Table_Spec ByteIN_Table();
-Table_Spec ByteOUT_Table();
+Table_Layout DN_Slaves_Table();
+Table_Layout ByteIN_Table();
+Table_Layout ByteOUT_Table();
 inline constexpr int Byte_Col_Offset = 1;
 inline constexpr int Byte_Col_Mnemonic = 2;
 

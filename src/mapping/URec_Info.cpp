@@ -1,6 +1,6 @@
 #include "mapping/URec_Info.h"
 
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 #include "platform/Conversions.h"
 
 #include <algorithm>

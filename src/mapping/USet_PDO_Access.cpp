@@ -9,9 +9,9 @@ constexpr int Table_Rows = 30;
 constexpr int32_t Max_Time = 100000000;
 
 // The columns both tables share: N°, COB-ID, Dimension, PROFIBUS ID, Add B1 to Add B8 (from `first_text`).
-std::vector<Column_Spec> PDO_Columns(int first_text)
+std::vector<Column_Layout> PDO_Columns(int first_text)
 {
-  std::vector<Column_Spec> columns = {Row_Number_Column(first_text), Text_Column(first_text + 1, "COB-ID"),
+  std::vector<Column_Layout> columns = {Row_Number_Column(first_text), Text_Column(first_text + 1, "COB-ID"),
                                       Text_Column(first_text + 2, "Dimension"), Text_Column(first_text + 3, "PROFIBUS_ID", 80)};
   static const char* const addresses[8] = {"Address_B1", "Address_B2", "Address_B3", "Address_B4",
                                            "Address_B5", "Address_B6", "Address_B7", "Address_B8"};
@@ -26,9 +26,9 @@ std::vector<Row_Rule> PDO_Rules(int first_message, Slave_Bytes bytes)
           Network_Slave(3, first_message + 2), Slave_Addresses(4, 2, bytes, first_message + 3)};
 }
 
-Table_Spec Receive_PDO()
+Table_Layout Receive_PDO()
 {
-  Table_Spec table = Make_Table("Receive_PDO", Table_Rows, "TS_Receive_PDO", "sga", 715);
+  Table_Layout table = Make_Table("Receive_PDO", Table_Rows, "TS_Receive_PDO", "sga", 715);
   table.columns = PDO_Columns(717);
   table.columns.push_back(Text_Column(729, "TimeOut", 70));
   table.columns.push_back(Text_Column(730, "Mnemonic", 150));
@@ -37,9 +37,9 @@ Table_Spec Receive_PDO()
   return table;
 }
 
-Table_Spec Transmit_PDO()
+Table_Layout Transmit_PDO()
 {
-  Table_Spec table = Make_Table("Transmit_PDO", Table_Rows, "TS_Transmit_PDO", "sgb", 716);
+  Table_Layout table = Make_Table("Transmit_PDO", Table_Rows, "TS_Transmit_PDO", "sgb", 716);
   table.columns = PDO_Columns(731);
   table.columns.push_back(Text_Column(743, "Send_Time", 70));
   table.columns.push_back(Check_Column(744, "On_Change", 70));
@@ -50,9 +50,9 @@ Table_Spec Transmit_PDO()
   return table;
 }
 
-Page_Spec Make_Page()
+Page_Layout Make_Page()
 {
-  Page_Spec page = CANopen_Page("FSet_PDO_Access", &File_PDO_Access, "PROFIBUS_Master_to_PDO_CANopen", Receive_PDO(),
+  Page_Layout page = CANopen_Page("FSet_PDO_Access", &File_PDO_Access, "PROFIBUS_Master_to_PDO_CANopen", Receive_PDO(),
                                 Transmit_PDO(), 713, 746);
   page.client_width = 1000;
   return page;
@@ -60,8 +60,8 @@ Page_Spec Make_Page()
 
 }  // namespace
 
-const Page_Spec& PDO_Access_Page()
+const Page_Layout& PDO_Access_Page()
 {
-  static const Page_Spec page = Make_Page();
+  static const Page_Layout page = Make_Page();
   return page;
 }

@@ -9,7 +9,7 @@ constexpr int Table_Rows = 256;
 constexpr int32_t Max_Time = 100000000;
 
 // N°, ID Device, Index, SubIndex, N Byte, Poll Time (texts from `first_text`).
-std::vector<Column_Spec> Object_Columns(int first_text)
+std::vector<Column_Layout> Object_Columns(int first_text)
 {
   return {Row_Number_Column(first_text),          Text_Column(first_text + 1, "Device_ID", 70),
           Text_Column(first_text + 2, "Index"),   Text_Column(first_text + 3, "SubIndex"),
@@ -17,7 +17,7 @@ std::vector<Column_Spec> Object_Columns(int first_text)
 }
 
 // PROFIBUS ID, Add Byte1 to Add Byte4 and Mnemonic (texts from `first_text`).
-void Add_Slave_Columns(std::vector<Column_Spec>& columns, int first_text)
+void Add_Slave_Columns(std::vector<Column_Layout>& columns, int first_text)
 {
   columns.push_back(Text_Column(first_text, "PROFIBUS_ID", 80));
   columns.push_back(Text_Column(first_text + 1, "Address_B1", 70));
@@ -41,18 +41,18 @@ std::vector<Row_Rule> Object_Rules(int first_message, int slave_col, Slave_Bytes
           Slave_Addresses(slave_col + 1, 4, bytes, first_message + 6)};
 }
 
-Table_Spec SDO_Read()
+Table_Layout SDO_Read()
 {
-  Table_Spec table = Make_Table("SDO_Read", Table_Rows, "TS_SDO_Read", "sga", 777);
+  Table_Layout table = Make_Table("SDO_Read", Table_Rows, "TS_SDO_Read", "sga", 777);
   table.columns = Object_Columns(779);
   Add_Slave_Columns(table.columns, 785);
   table.rules = Object_Rules(809, 6, Slave_Bytes::Outputs);
   return table;
 }
 
-Table_Spec SDO_Write()
+Table_Layout SDO_Write()
 {
-  Table_Spec table = Make_Table("SDO_Write", Table_Rows, "TS_SDO_Write", "sgb", 778);
+  Table_Layout table = Make_Table("SDO_Write", Table_Rows, "TS_SDO_Write", "sgb", 778);
   table.columns = Object_Columns(791);
   table.columns.push_back(Check_Column(797, "On_Change", 70));
   Add_Slave_Columns(table.columns, 798);
@@ -60,9 +60,9 @@ Table_Spec SDO_Write()
   return table;
 }
 
-Page_Spec Make_Page()
+Page_Layout Make_Page()
 {
-  Page_Spec page = CANopen_Page("FSet_SDO_Client_Access", &File_SDO_Client_Access, "PROFIBUS_Master_to_SDO_Client_CANopen",
+  Page_Layout page = CANopen_Page("FSet_SDO_Client_Access", &File_SDO_Client_Access, "PROFIBUS_Master_to_SDO_Client_CANopen",
                                 SDO_Read(), SDO_Write(), 775, 804);
   page.client_width = 1000;
   return page;
@@ -70,8 +70,8 @@ Page_Spec Make_Page()
 
 }  // namespace
 
-const Page_Spec& SDO_Client_Access_Page()
+const Page_Layout& SDO_Client_Access_Page()
 {
-  static const Page_Spec page = Make_Page();
+  static const Page_Layout page = Make_Page();
   return page;
 }

@@ -1,5 +1,5 @@
 #pragma once
 // The CANopen SDO client page of models 8 and 13: SDO Read and SDO Write tables of "SDO_Client_Access.xml".
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 
-const Page_Spec& SDO_Client_Access_Page();
+const Page_Layout& SDO_Client_Access_Page();

@@ -8,7 +8,7 @@ namespace {
 constexpr int Table_Rows = 500;
 
 // Both tables: N°, Index, SubIndex, N Byte, PROFIBUS ID, Add Byte1 to Add Byte4, Mnemonic.
-std::vector<Column_Spec> Server_Columns(int first_text)
+std::vector<Column_Layout> Server_Columns(int first_text)
 {
   return {Row_Number_Column(first_text),
           Text_Column(first_text + 1, "Index"),
@@ -29,16 +29,16 @@ std::vector<Row_Rule> Server_Rules(int first_message, Slave_Bytes bytes)
           Slave_Addresses(5, 3, bytes, first_message + 4)};
 }
 
-Table_Spec Server_Table(const char* list, const char* tab_name, const char* grid_name, int tab_text, int first_text,
+Table_Layout Server_Table(const char* list, const char* tab_name, const char* grid_name, int tab_text, int first_text,
                         int first_message, Slave_Bytes bytes)
 {
-  Table_Spec table = Make_Table(list, Table_Rows, tab_name, grid_name, tab_text);
+  Table_Layout table = Make_Table(list, Table_Rows, tab_name, grid_name, tab_text);
   table.columns = Server_Columns(first_text);
   table.rules = Server_Rules(first_message, bytes);
   return table;
 }
 
-Page_Spec Make_Page()
+Page_Layout Make_Page()
 {
   // A client reading an object gets the slave's input bytes; one writing it sets its output bytes.
   return CANopen_Page("FSet_SDO_Server_Access", &File_SDO_Server_Access, "PROFIBUS_Master_to_SDO_Server_CANopen",
@@ -48,8 +48,8 @@ Page_Spec Make_Page()
 
 }  // namespace
 
-const Page_Spec& SDO_Server_Access_Page()
+const Page_Layout& SDO_Server_Access_Page()
 {
-  static const Page_Spec page = Make_Page();
+  static const Page_Layout page = Make_Page();
   return page;
 }

@@ -69,7 +69,7 @@ namespace {
 
 // The process's umask, read once while the program starts (before any thread exists): reading it
 // means setting it, which is not safe while other threads create files.
-const mode_t kProcessUmask = [] {
+const mode_t Process_Umask = [] {
   const mode_t mask = umask(0);
   umask(mask);
   return mask;
@@ -108,7 +108,7 @@ bool Write_File_Atomic(const std::string& path, std::string_view bytes)
   if (fd < 0) return false;
   bool ok = Write_All(fd, bytes) && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
-  if (ok) ok = chmod(temp_path.c_str(), 0666 & ~kProcessUmask) == 0;
+  if (ok) ok = chmod(temp_path.c_str(), 0666 & ~Process_Umask) == 0;
   if (ok) ok = std::rename(temp_path.c_str(), path.c_str()) == 0;
   if (!ok) {
     std::remove(temp_path.c_str());

@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr uint8_t kEchoReply = 0;
-constexpr uint8_t kEchoRequest = 8;
-constexpr int kIcmpHeaderSize = 8;
-constexpr int kWaitStepMs = 10;
-constexpr size_t kMaxMessage = 65536;
+constexpr uint8_t Icmp_Echo_Reply = 0;
+constexpr uint8_t Icmp_Echo_Request = 8;
+constexpr int Icmp_Header_Size = 8;
+constexpr int Wait_Step_Ms = 10;
+constexpr size_t Max_Message = 65536;
 
 bool Echo_Waiting = false;
 
@@ -41,7 +41,7 @@ uint16_t Internet_Checksum(std::string_view bytes)
 
 bool Is_Request_Of(const std::string& icmp, uint16_t identifier, uint16_t sequence)
 {
-  return icmp.size() >= kIcmpHeaderSize && static_cast<uint8_t>(icmp[0]) == kEchoRequest &&
+  return icmp.size() >= Icmp_Header_Size && static_cast<uint8_t>(icmp[0]) == Icmp_Echo_Request &&
          Read_U16(icmp, 4) == identifier && Read_U16(icmp, 6) == sequence;
 }
 
@@ -50,10 +50,10 @@ bool Reports_Request(const std::string& icmp, uint32_t address, uint16_t identif
 {
   const uint8_t type = static_cast<uint8_t>(icmp[0]);
   if (type != 3 && type != 11 && type != 12) return false;
-  const std::string inner = icmp.substr(kIcmpHeaderSize);
+  const std::string inner = icmp.substr(Icmp_Header_Size);
   if (inner.size() < 20) return false;
   const size_t header = (static_cast<uint8_t>(inner[0]) & 0x0F) * 4u;
-  if (header < 20 || inner.size() < header + kIcmpHeaderSize) return false;
+  if (header < 20 || inner.size() < header + Icmp_Header_Size) return false;
   if (static_cast<uint8_t>(inner[9]) != IPPROTO_ICMP || Read_U32(inner, 16) != address) return false;
   return Is_Request_Of(inner.substr(header), identifier, sequence);
 }
@@ -75,7 +75,7 @@ class Socket_Base : public Echo_Socket {
   // One datagram waiting on the socket, with its sender; false when none.
   bool Take(std::string& bytes, uint32_t& from)
   {
-    bytes.resize(kMaxMessage);
+    bytes.resize(Max_Message);
     sockaddr_in sender{};
     socklen_t length = sizeof sender;
     const ssize_t got = recvfrom(fd_, bytes.data(), bytes.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&sender), &length);
@@ -109,7 +109,7 @@ class Datagram_Socket : public Socket_Base {
  private:
   bool Take_Error_Report(Message& message)
   {
-    std::string bytes(kMaxMessage, '\0');
+    std::string bytes(Max_Message, '\0');
     char control[512];
     sockaddr_in target{};
     iovec io{bytes.data(), bytes.size()};
@@ -218,8 +218,8 @@ std::unique_ptr<Echo_Socket> Open_Echo_Socket(std::string& error)
 
 std::string Echo_Request_Bytes(uint16_t identifier, uint16_t sequence, std::string_view data)
 {
-  std::string bytes(kIcmpHeaderSize, '\0');
-  bytes[0] = static_cast<char>(kEchoRequest);
+  std::string bytes(Icmp_Header_Size, '\0');
+  bytes[0] = static_cast<char>(Icmp_Echo_Request);
   bytes[4] = static_cast<char>(identifier >> 8);
   bytes[5] = static_cast<char>(identifier & 0xFF);
   bytes[6] = static_cast<char>(sequence >> 8);
@@ -236,10 +236,10 @@ Echo_Answer Answer_To(const Echo_Socket::Message& message, uint32_t address, uin
   const std::string& icmp = message.icmp;
   if (message.error_report)
     return message.from == address && Is_Request_Of(icmp, identifier, sequence) ? Echo_Answer::Without_Data : Echo_Answer::None;
-  if (icmp.size() < kIcmpHeaderSize) return Echo_Answer::None;
-  if (static_cast<uint8_t>(icmp[0]) == kEchoReply) {
+  if (icmp.size() < Icmp_Header_Size) return Echo_Answer::None;
+  if (static_cast<uint8_t>(icmp[0]) == Icmp_Echo_Reply) {
     if (message.from != address || Read_U16(icmp, 4) != identifier || Read_U16(icmp, 6) != sequence) return Echo_Answer::None;
-    return icmp.size() > kIcmpHeaderSize ? Echo_Answer::With_Data : Echo_Answer::Without_Data;
+    return icmp.size() > Icmp_Header_Size ? Echo_Answer::With_Data : Echo_Answer::Without_Data;
   }
   return Reports_Request(icmp, address, identifier, sequence) ? Echo_Answer::Without_Data : Echo_Answer::None;
 }
@@ -284,7 +284,7 @@ bool Echo_Wait::Until(const std::function<bool()>& done, long long start_ms, lon
   Echo_Waiting = true;
   bool reached = done();
   while (!reached && clock_.Now_Ms() - start_ms <= limit_ms) {
-    clock_.Sleep_Ms(kWaitStepMs);
+    clock_.Sleep_Ms(Wait_Step_Ms);
     if (keep_running_) keep_running_();
     reached = done();
   }

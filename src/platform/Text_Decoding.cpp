@@ -50,7 +50,7 @@ std::string Utf16_To_Utf8(std::string_view bytes, bool big_endian)
 }
 
 // Windows-1252 code points of the bytes 0x80 to 0x9F; the five unassigned bytes map to themselves.
-constexpr uint16_t kCp1252High[32] = {
+constexpr uint16_t Cp1252_High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
@@ -86,7 +86,7 @@ char Windows1252_Byte(uint32_t code)
 {
   if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
   for (std::size_t i = 0; i < 32; ++i)
-    if (kCp1252High[i] == code) return static_cast<char>(0x80 + i);
+    if (Cp1252_High[i] == code) return static_cast<char>(0x80 + i);
   return '?';
 }
 
@@ -137,7 +137,7 @@ std::string Windows1252_To_Utf8(std::string_view bytes)
     if (c < 0x80)
       out += ch;
     else if (c < 0xA0)
-      Append_Utf8(out, kCp1252High[c - 0x80]);
+      Append_Utf8(out, Cp1252_High[c - 0x80]);
     else
       Append_Utf8(out, c);
   }

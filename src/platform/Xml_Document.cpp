@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi;
+constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi;
 
 pugi::xml_node First_Element(const pugi::xml_document& doc)
 {
@@ -39,7 +39,7 @@ Xml_Load_Result Load_Xml_File(const std::string& path, pugi::xml_document& doc, 
 Xml_Load_Result Load_Xml_Text(std::string_view text, pugi::xml_document& doc, pugi::xml_node& root)
 {
   root = {};
-  return Finish_Load(doc.load_buffer(text.data(), text.size(), kParseOptions), doc, root);
+  return Finish_Load(doc.load_buffer(text.data(), text.size(), Parse_Options), doc, root);
 }
 
 pugi::xml_node Begin_Xml_Document(pugi::xml_document& doc, const char* root_name)

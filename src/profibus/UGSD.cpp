@@ -4,16 +4,16 @@
 
 namespace {
 
-constexpr uint8_t kGeneralIdentifierBits = 0x30;
-constexpr uint8_t kInputBit = 0x10;
-constexpr uint8_t kOutputBit = 0x20;
-constexpr uint8_t kWordBit = 0x40;
+constexpr uint8_t General_Identifier_Bits = 0x30;
+constexpr uint8_t Input_Bit = 0x10;
+constexpr uint8_t Output_Bit = 0x20;
+constexpr uint8_t Word_Bit = 0x40;
 
 // Units of a special identifier's length byte: (L & 0x3F) + 1, words when bit 6 is set.
 int32_t Length_Byte_Count(uint8_t length_byte)
 {
   int32_t units = (length_byte & 0x3F) + 1;
-  return (length_byte & kWordBit) ? units * 2 : units;
+  return (length_byte & Word_Bit) ? units * 2 : units;
 }
 
 bool Is_Signed(int32_t data_type)
@@ -85,11 +85,11 @@ Identifier_Byte_Counts Count_Identifier_Bytes(std::span<const uint8_t> config)
   size_t pos = 0;
   while (pos < len) {
     const uint8_t b = config[pos];
-    if (b & kGeneralIdentifierBits) {
+    if (b & General_Identifier_Bits) {
       int32_t units = (b & 0x0F) + 1;
-      int32_t bytes = (b & kWordBit) ? units * 2 : units;
-      if (b & kInputBit) counts.Input += bytes;
-      if (b & kOutputBit) counts.Output += bytes;
+      int32_t bytes = (b & Word_Bit) ? units * 2 : units;
+      if (b & Input_Bit) counts.Input += bytes;
+      if (b & Output_Bit) counts.Output += bytes;
       ++pos;
       continue;
     }

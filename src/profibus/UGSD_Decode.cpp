@@ -200,7 +200,7 @@ struct Rate_Keyword {
   uint16_t TGSD_File::*max_tsdr;
 };
 
-constexpr Rate_Keyword kRates[] = {
+constexpr Rate_Keyword Rate_Keywords[] = {
     {"9.6_SUPP", &TGSD_File::supp__9600, "MAXTSDR_9.6", &TGSD_File::MaxTsdr__9600},
     {"19.2_SUPP", &TGSD_File::supp_19200, "MAXTSDR_19.2", &TGSD_File::MaxTsdr_19200},
     {"31.25_SUPP", &TGSD_File::supp_31K25, "MAXTSDR_31.25", &TGSD_File::MaxTsdr_31K25},
@@ -219,7 +219,7 @@ struct Feature_Keyword {
   bool TGSD_File::*flag;
 };
 
-constexpr Feature_Keyword kFeatures[] = {
+constexpr Feature_Keyword Feature_Keywords[] = {
     {"FREEZE_MODE_SUPP", &TGSD_File::Freeze_Mode_supp}, {"SYNC_MODE_SUPP", &TGSD_File::Sync_Mode_supp},
     {"AUTO_BAUD_SUPP", &TGSD_File::Auto_Baud_supp},     {"SET_SLAVE_ADD_SUPP", &TGSD_File::Set_Slave_Add_supp},
     {"FAIL_SAFE", &TGSD_File::Fail_Safe},
@@ -315,7 +315,7 @@ struct Byte_Type_Keyword {
   int32_t type;
 };
 
-constexpr Byte_Type_Keyword kByteTypes[] = {
+constexpr Byte_Type_Keyword Byte_Type_Keywords[] = {
     {"SIGNED8", Prm_Type::Signed8},   {"UNSIGNED8", Prm_Type::Unsigned8},   {"SIGNED16", Prm_Type::Signed16},
     {"UNSIGNED16", Prm_Type::Unsigned16}, {"SIGNED32", Prm_Type::Signed32}, {"UNSIGNED32", Prm_Type::Unsigned32},
 };
@@ -339,7 +339,7 @@ bool Decode_Definition_Line(TExtUserPrmData& def, std::string_view line)
     Parse_Type_Values(def, After_Bit_Numbers(line));
     return false;
   }
-  for (const Byte_Type_Keyword& byte_type : kByteTypes) {
+  for (const Byte_Type_Keyword& byte_type : Byte_Type_Keywords) {
     if (!Starts_With_Keyword(line, byte_type.keyword)) continue;
     def.Data_Type_Value = byte_type.type;
     auto blank = std::find_if(line.begin(), line.end(), Is_Blank);
@@ -442,7 +442,7 @@ void TGSD_File::Place_User_Prm_Bytes(int32_t start, std::string_view byte_list)
 
 void TGSD_File::Decode_Global_Keywords()
 {
-  static constexpr Global_Keyword kKeywords[] = {
+  static constexpr Global_Keyword Global_Keywords[] = {
       {"GSD_REVISION", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.GSD_Revision, l); }},
       {"VENDOR_NAME", [](Global_Pass& p, std::string_view l) { p.gsd.Vendor_Name = Value_Text(l); }},
       {"MODEL_NAME", [](Global_Pass& p, std::string_view l) { p.gsd.Model_Name = Value_Text(l); }},
@@ -485,22 +485,22 @@ void TGSD_File::Decode_Global_Keywords()
   std::string_view line;
   while (lines.Next(line)) {
     const char first = Upper_Char(line.front());
-    auto keyword = std::find_if(std::begin(kKeywords), std::end(kKeywords), [&](const Global_Keyword& k) {
+    auto keyword = std::find_if(std::begin(Global_Keywords), std::end(Global_Keywords), [&](const Global_Keyword& k) {
       return k.keyword.front() == first && Starts_With_Keyword(line, k.keyword);
     });
-    if (keyword != std::end(kKeywords)) {
+    if (keyword != std::end(Global_Keywords)) {
       keyword->handle(pass, line);
       continue;
     }
     bool matched = false;
-    for (const Rate_Keyword& rate : kRates) {
+    for (const Rate_Keyword& rate : Rate_Keywords) {
       if (Starts_With_Keyword(line, rate.supp_keyword)) {
         this->*rate.supported = Flag_Value(line);
         matched = true;
         break;
       }
     }
-    for (const Rate_Keyword& rate : kRates) {
+    for (const Rate_Keyword& rate : Rate_Keywords) {
       if (matched) break;
       if (Starts_With_Keyword(line, rate.tsdr_keyword)) {
         int32_t value = Number_Or(Value_Of(line), -1);
@@ -508,7 +508,7 @@ void TGSD_File::Decode_Global_Keywords()
         matched = true;
       }
     }
-    for (const Feature_Keyword& feature : kFeatures) {
+    for (const Feature_Keyword& feature : Feature_Keywords) {
       if (matched) break;
       if (Starts_With_Keyword(line, feature.keyword)) {
         this->*feature.flag = Flag_Value(line);

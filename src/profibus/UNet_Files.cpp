@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr const char* kGsd_Folder_Name = "GSD_File";
-constexpr const char* kDefault_Send_Type = "On Data Change";
+constexpr const char* Gsd_Folder_Name = "GSD_File";
+constexpr const char* Default_Send_Type = "On Data Change";
 
 // ---- Reading: the first failure is kept with what failed and where ----
 
@@ -200,7 +200,7 @@ TCAN_Send_Frame Read_Send_Frame(pugi::xml_node item)
   TCAN_Send_Frame frame;
   if (!item) return frame;
   Read_Frame_Texts(item, frame);
-  frame.TypeSend = Child_Text_Or(item, "SendType", kDefault_Send_Type);
+  frame.TypeSend = Child_Text_Or(item, "SendType", Default_Send_Type);
   frame.SendFrame = Child_Text_Or(item, "SendFrame", "");
   return frame;
 }
@@ -333,7 +333,7 @@ void Write_Device(pugi::xml_node root, int model, const Device& device)
 
 // ---- BACnet rules ----
 
-const char* const kBACnet_Lists[2] = {"BACnet_in_Read", "BACnet_in_Write"};
+const char* const BACnet_Lists[2] = {"BACnet_in_Read", "BACnet_in_Write"};
 
 std::vector<TBACnet_Rule>& Rule_List(Device& device, int list) { return list == 0 ? device.BACnet_Object_Read_List : device.BACnet_Object_Write_List; }
 const std::vector<TBACnet_Rule>& Rule_List(const Device& device, int list) { return list == 0 ? device.BACnet_Object_Read_List : device.BACnet_Object_Write_List; }
@@ -438,10 +438,10 @@ Net_File_Result Load_BACnet_SetAccess(const std::string& path, std::vector<Devic
     std::vector<Device> updated = devices;
     for (int list = 0; list < 2; ++list) {
       pugi::xml_node rows;
-      if (!reader.Element(root, kBACnet_Lists[list], rows)) return false;
+      if (!reader.Element(root, BACnet_Lists[list], rows)) return false;
       int32_t position = 0;
       for (pugi::xml_node row : Child_Elements(rows)) {
-        reader.Set_Item(position++, kBACnet_Lists[list]);
+        reader.Set_Item(position++, BACnet_Lists[list]);
         const int32_t id = Attribute_Int_Or(row, "ID_PROFIBUS", -1);
         const int32_t slave = id < 0 ? -1 : Find_PROFIBUS_Slave(updated, id);
         if (slave < 0) continue;
@@ -463,7 +463,7 @@ std::string BACnet_SetAccess_Text(const std::vector<Device>& devices)
   pugi::xml_node root = Begin_Xml_Document(doc, "BACnet_to_Modbus");
   Add_Version_Comment(doc, BACnet_SetAccess_Version);
   for (int list = 0; list < 2; ++list) {
-    pugi::xml_node rows = root.append_child(kBACnet_Lists[list]);
+    pugi::xml_node rows = root.append_child(BACnet_Lists[list]);
     for (const Device& device : devices)
       for (const TBACnet_Rule& rule : Rule_List(device, list)) Write_Rule(rows, device.ID, rule);
   }
@@ -503,7 +503,7 @@ bool Is_Plain_File_Name(const std::string& name)
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
-std::string GSD_Folder(const std::string& project_folder) { return Join_Path(project_folder, kGsd_Folder_Name); }
+std::string GSD_Folder(const std::string& project_folder) { return Join_Path(project_folder, Gsd_Folder_Name); }
 
 bool Ensure_GSD_Folder(const std::string& project_folder)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kRoot = "Par_Gen";
+constexpr const char* Pargen_Root = "Par_Gen";
 
 bool Has_Program_Port(int model) { return model == 0 || model == 5 || model == 8 || model == 11; }
 
@@ -168,7 +168,7 @@ Pargen_Values Read_Loaded(Xml_Load_Result loaded, pugi::xml_node root, int model
 void Build_Pargen_Document(pugi::xml_document& doc, int model, const Pargen_Values& values)
 {
   Pargen_Values bound = values;
-  pugi::xml_node root = Begin_Xml_Document(doc, kRoot);
+  pugi::xml_node root = Begin_Xml_Document(doc, Pargen_Root);
   for (const Pargen_Element& element : Pargen_Elements(model, bound)) Add_Text_Element(root, element.name, Element_Text(element));
   Add_Version_Comment(doc, Model_Info(model).version);
 }
@@ -203,16 +203,16 @@ class Check_Run {
   std::optional<int> failure;
 };
 
-constexpr int kIP_Texts = 70;
-constexpr int kSubnet_Texts = 74;
-constexpr int kGateway_Texts = 78;
-constexpr int kCompanion_IP_Texts = 84;
+constexpr int IP_Texts = 70;
+constexpr int Subnet_Texts = 74;
+constexpr int Gateway_Texts = 78;
+constexpr int Companion_IP_Texts = 84;
 
 void Check_Address(Check_Run& run, const Pargen_Values& v)
 {
-  run.Parts(v.Eth_IP, kIP_Texts);
-  run.Parts(v.Eth_SM, kSubnet_Texts);
-  run.Parts(v.Eth_GAT, kGateway_Texts);
+  run.Parts(v.Eth_IP, IP_Texts);
+  run.Parts(v.Eth_SM, Subnet_Texts);
+  run.Parts(v.Eth_GAT, Gateway_Texts);
 }
 
 void Check_Ethernet_Port(Check_Run& run, const Pargen_Values& v)
@@ -233,7 +233,7 @@ void Check_Model_Group(Check_Run& run, int model, const Pargen_Values& v)
     case 3:
       Check_Address(run, v);
       Check_Ethernet_Port(run, v);
-      run.Parts(v.Eth_IP_Dest, kCompanion_IP_Texts);
+      run.Parts(v.Eth_IP_Dest, Companion_IP_Texts);
       run.Range(v.Eth_PORT_Dest, 0, 65535, 88);
       run.Not_Same(v.Eth_PORT_Dest, v.Eth_PORT, 89);
       run.Not_Equal(v.Eth_PORT_Dest, 10000, 90);
@@ -363,8 +363,8 @@ std::optional<int> Controllo_Dati(int model, const Pargen_Values& values)
   run.Range(values.Profi_ID, 1, 125, 68);
   Check_Model_Group(run, model, values);
   if (Has_Program_Port(model)) {
-    run.Parts(values.Eth_IP, kIP_Texts);
-    run.Parts(values.Eth_SM, kSubnet_Texts);
+    run.Parts(values.Eth_IP, IP_Texts);
+    run.Parts(values.Eth_SM, Subnet_Texts);
   }
   return run.failure;
 }

@@ -30,7 +30,7 @@ Device Slave(int32_t id, int32_t inputs, int32_t outputs)
 struct Rule_Grids {
   Rule_Grids()
   {
-    const Page_Spec page = BACnet_Set_Access_Page(nbyte_in, nbyte_out);
+    const Page_Layout page = BACnet_Set_Access_Page(nbyte_in, nbyte_out);
     Shape_Table(page.tables[0], read);
     Shape_Table(page.tables[1], write);
   }
@@ -57,7 +57,7 @@ TEST(BACnet_Set_Access_Page, FirstFailureWithTheRowPrefixReadTableFirst)
 {
   int nbyte_in = 10;
   int nbyte_out = 2;
-  const Page_Spec page = BACnet_Set_Access_Page(nbyte_in, nbyte_out);
+  const Page_Layout page = BACnet_Set_Access_Page(nbyte_in, nbyte_out);
   Grid_Cells read, write;
   Shape_Table(page.tables[0], read);
   Shape_Table(page.tables[1], write);
@@ -85,7 +85,7 @@ TEST(BACnet_Set_Access_Page, FirstFailureWithTheRowPrefixReadTableFirst)
 TEST(BACnet_Set_Access_Page, RowsBelowAnEmptyDataTypeAreRefusedNotDropped)
 {
   int nbyte = 4;
-  const Page_Spec page = BACnet_Set_Access_Page(nbyte, nbyte);
+  const Page_Layout page = BACnet_Set_Access_Page(nbyte, nbyte);
   Grid_Cells read, write;
   Shape_Table(page.tables[0], read);
   Shape_Table(page.tables[1], write);
@@ -194,7 +194,7 @@ struct Access_Tables {
     Shape_Table(page.tables[1], write);
   }
   int bacnet_type;
-  Page_Spec page = BACnet_Access_Page(bacnet_type);
+  Page_Layout page = BACnet_Access_Page(bacnet_type);
   Grid_Cells read;
   Grid_Cells write;
 };

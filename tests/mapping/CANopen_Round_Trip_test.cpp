@@ -24,7 +24,7 @@ void Write_Project(const Temp_Project& project)
   project.Write("GSD_File/io.gsd", gsd);
 }
 
-void Save_Page(const Page_Spec& page, const Temp_Project& project, const std::string& name,
+void Save_Page(const Page_Layout& page, const Temp_Project& project, const std::string& name,
                std::initializer_list<std::vector<std::string>> first_rows)
 {
   Page_Grids grids(page);

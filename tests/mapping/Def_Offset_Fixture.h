@@ -49,7 +49,7 @@ inline std::string Offset_Node(std::initializer_list<const char*> in, std::initi
 }
 
 // An empty grid of the table: its columns and the header row.
-inline Grid_Cells Shaped_Grid(const Table_Spec& table)
+inline Grid_Cells Shaped_Grid(const Table_Layout& table)
 {
   Grid_Cells grid;
   Shape_Table(table, grid);

@@ -1,8 +1,8 @@
 #pragma once
-// The grids of a mapping page without its window, shaped by the page's Page_Spec, for the logic tests.
+// The grids of a mapping page without its window, shaped by the page's Page_Layout, for the logic tests.
 #include "base/ULanguage.h"
 #include "mapping/Row_Checks.h"
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -11,7 +11,7 @@
 
 class Page_Grids {
  public:
-  explicit Page_Grids(const Page_Spec& page) : grids_(page.tables.size())
+  explicit Page_Grids(const Page_Layout& page) : grids_(page.tables.size())
   {
     Load_Default_Language();
     for (std::size_t table = 0; table < page.tables.size(); ++table) Shape_Table(page.tables[table], grids_[table]);
@@ -39,7 +39,7 @@ struct Check_Case {
   std::string expected;
 };
 
-inline std::string Check_Text(const Page_Spec& page, const Check_Case& check, const Slave_List& slaves)
+inline std::string Check_Text(const Page_Layout& page, const Check_Case& check, const Slave_List& slaves)
 {
   Page_Grids grids(page);
   for (const auto& [where, texts] : check.rows) grids.Row(static_cast<std::size_t>(where.first), where.second, texts);

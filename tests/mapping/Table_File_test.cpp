@@ -86,14 +86,14 @@ TEST_F(PDO_File_Load, A_Row_Without_An_Attribute_Gets_That_Cell_Empty)
 namespace {
 
 // A page of one table whose file carries the version comment, with a drop-down and a check-box column.
-Page_Spec Versioned_Page()
+Page_Layout Versioned_Page()
 {
-  Table_Spec table = Make_Table("Rows", 3, "TS_Rows", "sga", No_Text);
+  Table_Layout table = Make_Table("Rows", 3, "TS_Rows", "sga", No_Text);
   table.end = Table_End::Empty_Key;
   table.columns = {Row_Number_Column(No_Text), Text_Column(No_Text, "Key"),
                    List_Column(No_Text, "Kind", Cell_Editor::Fixed_List, {"A", "B"}), Check_Column(No_Text, "Flag"),
                    Text_Column(No_Text, nullptr)};
-  Page_Spec page;
+  Page_Layout page;
   page.root = "Versioned";
   page.version_comment = true;
   page.tables = {table};
@@ -104,7 +104,7 @@ TEST(Table_File, Shape_Editors_And_The_Version_Comment)
 {
   const int saved_model = Model_Type;
   Model_Type = 9;
-  const Page_Spec page = Versioned_Page();
+  const Page_Layout page = Versioned_Page();
   Page_Grids grids(page);
   EXPECT_EQ(grids[0].RowCount(), 4);
   EXPECT_EQ(grids[0].ColCount(), 5);

@@ -210,7 +210,7 @@ std::string Expected_Failure(const Frame_Check_Case& c, CAN_Side side)
 TEST_P(Frame_Check, FirstFailureGivesTheBoxText)
 {
   const auto& [c, side] = GetParam();
-  const Page_Spec page = CAN_Frames_Page(side);
+  const Page_Layout page = CAN_Frames_Page(side);
   Grid_Cells grid;
   Shape_Table(page.tables[0], grid);
   for (int row = 1; row < c.row; ++row) Type_Frame(grid, side, row, "0x100", "2.0B (29 bits)", "8", "1000");
@@ -231,7 +231,7 @@ TEST(Frame_Check_Table, EndsAtTheFirstEmptyCobIDAndRefusesAFrameBelowIt)
 {
   Load_Default_Language();
   for (CAN_Side side : {CAN_Side::Receive, CAN_Side::Send}) {
-    const Page_Spec page = CAN_Frames_Page(side);
+    const Page_Layout page = CAN_Frames_Page(side);
     Grid_Cells grid;
     Shape_Table(page.tables[0], grid);
     EXPECT_EQ(Check_Tables(page, {&grid}, {}), std::nullopt);

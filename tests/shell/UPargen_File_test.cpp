@@ -35,9 +35,9 @@ std::vector<std::string> Element_Names(int model)
 
 std::string Wrap(const std::string& children) { return "<Par_Gen>" + children + "</Par_Gen>"; }
 
-const std::vector<std::string> kEthernet_Group = {"Eth_IP1", "Eth_IP2", "Eth_IP3", "Eth_IP4",  "Eth_SM1",  "Eth_SM2",  "Eth_SM3",
+const std::vector<std::string> Ethernet_Group = {"Eth_IP1", "Eth_IP2", "Eth_IP3", "Eth_IP4",  "Eth_SM1",  "Eth_SM2",  "Eth_SM3",
                                                   "Eth_SM4", "Eth_EN_GAT", "Eth_GAT1", "Eth_GAT2", "Eth_GAT3", "Eth_GAT4", "Eth_PORT"};
-const std::vector<std::string> kProgram_Port = {"Eth_IP1", "Eth_IP2", "Eth_IP3", "Eth_IP4", "Eth_SM1", "Eth_SM2", "Eth_SM3", "Eth_SM4"};
+const std::vector<std::string> Program_Port = {"Eth_IP1", "Eth_IP2", "Eth_IP3", "Eth_IP4", "Eth_SM1", "Eth_SM2", "Eth_SM3", "Eth_SM4"};
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
 {
@@ -57,18 +57,18 @@ TEST(Pargen_Elements, WritingOrderOfEveryModel)
   const std::vector<std::string> bacnet_tail = {"BACnet_Device_Name", "BACnet_Device_Identifier", "BACnet_Ser_Baudrate",
                                                 "BACnet_Ser_Parity",  "BACnet_Ser_ID",            "BACnet_Ser_NAME_STA"};
   const std::vector<std::vector<std::string>> expected = {
-      Join({modbus, kProgram_Port}),
-      Join({kEthernet_Group, {"Modbus_TCP_Slave_READ_INPUT_REG"}}),
-      Join({kEthernet_Group, {"Eth_IP1_Dest", "Eth_IP2_Dest", "Eth_IP3_Dest", "Eth_IP4_Dest", "Eth_PORT_Dest"}}),
-      Join({kEthernet_Group, {"Eth_IP1_Dest", "Eth_IP2_Dest", "Eth_IP3_Dest", "Eth_IP4_Dest", "Eth_PORT_Dest"}}),
-      Join({kEthernet_Group, {"Num_Byte_IN", "Num_Byte_OUT"}}),
-      Join({devicenet, kProgram_Port}),
-      Join({kEthernet_Group, {"Profinet_Name_Of_Station"}}),
-      Join({{"BACnet_Type"}, kEthernet_Group, bacnet_tail}),
-      Join({canopen, kProgram_Port}),
-      Join({{"BACnet_Master_Type"}, kEthernet_Group, bacnet_tail, {"BACnet_Ser_MaxMaster", "BACnet_Ser_MaxInfoFrames"}}),
+      Join({modbus, Program_Port}),
+      Join({Ethernet_Group, {"Modbus_TCP_Slave_READ_INPUT_REG"}}),
+      Join({Ethernet_Group, {"Eth_IP1_Dest", "Eth_IP2_Dest", "Eth_IP3_Dest", "Eth_IP4_Dest", "Eth_PORT_Dest"}}),
+      Join({Ethernet_Group, {"Eth_IP1_Dest", "Eth_IP2_Dest", "Eth_IP3_Dest", "Eth_IP4_Dest", "Eth_PORT_Dest"}}),
+      Join({Ethernet_Group, {"Num_Byte_IN", "Num_Byte_OUT"}}),
+      Join({devicenet, Program_Port}),
+      Join({Ethernet_Group, {"Profinet_Name_Of_Station"}}),
+      Join({{"BACnet_Type"}, Ethernet_Group, bacnet_tail}),
+      Join({canopen, Program_Port}),
+      Join({{"BACnet_Master_Type"}, Ethernet_Group, bacnet_tail, {"BACnet_Ser_MaxMaster", "BACnet_Ser_MaxInfoFrames"}}),
       Join({devicenet}),
-      Join({{"CAN_Baud"}, kProgram_Port}),
+      Join({{"CAN_Baud"}, Program_Port}),
       Join({{"CAN_Baud"}}),
       Join({canopen}),
   };

@@ -10,17 +10,17 @@
 
 namespace {
 
-constexpr int kClientWidth = 350;
-constexpr int kClientHeight = 233;
+constexpr int Client_Width = 350;
+constexpr int Client_Height = 233;
 
 }  // namespace
 
 Two_Step_Update_Dialog::Two_Step_Update_Dialog(const char* form_name, QWidget* parent) : Dialog_Frame(form_name, parent)
 {
-  Set_Client_Size(kClientWidth, kClientHeight);
+  Set_Client_Size(Client_Width, Client_Height);
   L_SW_Code->setText(Q(SW_Code));
-  Btn_Cancel = Add_Panel_Button("Btn_Cancel", kClientWidth - 2 * 112 - 16);
-  Btn_Next = Add_Panel_Button("Btn_Next", kClientWidth - 112 - 8);
+  Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 2 * 112 - 16);
+  Btn_Next = Add_Panel_Button("Btn_Next", Client_Width - 112 - 8);
   L_Options = Place<QLabel>(this, "L_Options", 16, 75, 320, 18);
   Options = Make_Option_Boxes(this, {"CB_Firmware", "CB_Read_Firm", "CB_Conf", "CB_Read_Conf"});
   Btn_Update = Add_Panel_Button("Btn_Update", 16, 200);

@@ -1,5 +1,6 @@
 #include "compiler/dialogs/UBoot.h"
 
+#include "base/File_Texts.h"
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
@@ -22,15 +23,13 @@ TFBoot* FBoot = nullptr;
 
 namespace {
 
-constexpr int kClientWidth = 449;
-constexpr int kDeviceNotFoundText = 1236;
-constexpr int kCheckAddressText = 1237;
-constexpr int kFileNotWrittenText = 1131;
-constexpr int kNoPingSocketText = 1248;
+constexpr int Client_Width = 449;
+constexpr int Text_Device_Not_Found = 1236;
+constexpr int Text_Check_Address = 1237;
 
 QFrame* Make_Panel(QWidget* parent, const char* name, int height)
 {
-  auto* panel = Place<QFrame>(parent, name, 0, 0, kClientWidth, height);
+  auto* panel = Place<QFrame>(parent, name, 0, 0, Client_Width, height);
   panel->hide();
   return panel;
 }
@@ -69,12 +68,12 @@ TFBoot::TFBoot(QWidget* parent) : Dialog_Frame("FBoot", parent)
   ACG_List_Devices->Set_ColCount(2);
   CB_Find_All_VTRN = Place<QCheckBox>(P_Eth_Search, "CB_Find_All_VTRN", 16, 24, 300, 20);
 
-  Btn_Cancel = Add_Panel_Button("Btn_Cancel", kClientWidth - 2 * 160 - 16, 150);
-  Btn_Update = Add_Panel_Button("Btn_Update", kClientWidth - 160 - 8, 150);
+  Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 2 * 160 - 16, 150);
+  Btn_Update = Add_Panel_Button("Btn_Update", Client_Width - 160 - 8, 150);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(Btn_Update, &QPushButton::clicked, this, &TFBoot::Btn_UpdateClick);
   connect(Btn_COM_List, &QPushButton::clicked, this, &TFBoot::update_ComPort);
-  Set_Client_Size(kClientWidth, Title_Height + Button_Panel_Height);
+  Set_Client_Size(Client_Width, Title_Height + Button_Panel_Height);
 }
 
 void TFBoot::Set_Lang()
@@ -118,7 +117,7 @@ void TFBoot::Lay_Out_Panels(std::initializer_list<QFrame*> shown)
     panel->show();
     top += panel->height();
   }
-  Set_Client_Size(kClientWidth, top + Button_Panel_Height);
+  Set_Client_Size(Client_Width, top + Button_Panel_Height);
 }
 
 void TFBoot::FormShow()
@@ -168,13 +167,13 @@ void TFBoot::Update_By_Ethernet()
   switch (Send_Ping()) {
     case Echo_Outcome::Reply_With_Data: break;
     case Echo_Outcome::Busy: return;
-    case Echo_Outcome::Reply_Without_Data: Show_Message(Box_Kind::Warning, Lang(kDeviceNotFoundText)); return;
-    case Echo_Outcome::No_Socket: Show_Message(Box_Kind::Error, Lang(kNoPingSocketText)); return;
-    default: Show_Message(Box_Kind::Error, Lang(kCheckAddressText)); return;
+    case Echo_Outcome::Reply_Without_Data: Show_Message(Box_Kind::Warning, Lang(Text_Device_Not_Found)); return;
+    case Echo_Outcome::No_Socket: Show_Message(Box_Kind::Error, Lang(Text_No_Ping_Socket)); return;
+    default: Show_Message(Box_Kind::Error, Lang(Text_Check_Address)); return;
   }
   const Ethernet_Job job{Model_Type, Joined_Address(E_IP), Update_Option, UpOpt_ReadBack, Dir_Master, Path_Project};
   if (!Compile_XML_Parameter(job, Dir_Exe)) {
-    Show_Message(Box_Kind::Error, Lang(kFileNotWrittenText) + Ethernet_Job_File(Dir_Exe));
+    Show_Message(Box_Kind::Error, Lang(Text_File_Not_Written) + Ethernet_Job_File(Dir_Exe));
     return;
   }
   Run_Updater(Ethernet_Updater(Current_Folders()));

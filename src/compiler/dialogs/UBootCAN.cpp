@@ -16,9 +16,9 @@ TFBootCAN* FBootCAN = nullptr;
 
 namespace {
 
-constexpr int kNoPortText = 969;
-constexpr int kFirstRateText = 949;
-constexpr int kRateItems = 12;
+constexpr int Text_No_Port = 969;
+constexpr int Text_First_Rate = 949;
+constexpr int Rate_Items = 12;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void TFBootCAN::Set_Lang()
   L_Baud->setText(Q(Lang(948)));
   Set_Step_Texts({966, 967, 961, 962, 968});
   CB_CAN_Search->clear();
-  for (int item = 0; item < kRateItems; ++item) CB_CAN_Search->addItem(Q(Lang(kFirstRateText + item)));
+  for (int item = 0; item < Rate_Items; ++item) CB_CAN_Search->addItem(Q(Lang(Text_First_Rate + item)));
   CB_CAN_Search->setCurrentIndex(0);
 }
 
@@ -65,7 +65,7 @@ void TFBootCAN::FormShow()
 void TFBootCAN::Btn_NextClick()
 {
   if (CB_Com->currentText().isEmpty()) {
-    Show_Message(Box_Kind::Error, Lang(kNoPortText));
+    Show_Message(Box_Kind::Error, Lang(Text_No_Port));
     return;
   }
   Show_Port_Step(false);

@@ -14,11 +14,11 @@ TFBootSer* FBootSer = nullptr;
 
 namespace {
 
-constexpr int kClientWidth = 420;
-constexpr int kClientHeight = 300;
-constexpr int kPortCount = 10;
+constexpr int Client_Width = 420;
+constexpr int Client_Height = 300;
+constexpr int Port_Count = 10;
 
-const char* const kStepTexts[6] = {
+const char* const Step_Label_Texts[6] = {
     "Follow this step to update the HD94153 from RS232:",
     "1 - Turn OFF the Device",
     "2 - Insert the Boot Jumper (see the manual)",
@@ -31,24 +31,24 @@ const char* const kStepTexts[6] = {
 
 TFBootSer::TFBootSer(QWidget* parent) : Dialog_Frame("FBootSer", parent)
 {
-  Set_Client_Size(kClientWidth, kClientHeight);
+  Set_Client_Size(Client_Width, Client_Height);
   L_SW_Code->setText(Q(SW_Code));
   setWindowTitle("Update Device");
   const char* label_names[6] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
   for (int i = 0; i < 6; ++i) {
-    Step_Labels[i] = Place<QLabel>(this, label_names[i], 16, 76 + 22 * i, kClientWidth - 32, 18);
-    Step_Labels[i]->setText(kStepTexts[i]);
+    Step_Labels[i] = Place<QLabel>(this, label_names[i], 16, 76 + 22 * i, Client_Width - 32, 18);
+    Step_Labels[i]->setText(Step_Label_Texts[i]);
   }
   CB_Com = Place<QComboBox>(this, "CB_Com", 36, 212, 150, 24);
-  for (int port = 0; port < kPortCount; ++port) CB_Com->addItem(QString("/dev/ttyS%1").arg(port));
+  for (int port = 0; port < Port_Count; ++port) CB_Com->addItem(QString("/dev/ttyS%1").arg(port));
   LbButton1 = Place<QPushButton>(this, "LbButton1", 200, 210, 100, 28);
   LbButton1->setText("Connect");
-  LbButton2 = Add_Panel_Button("LbButton2", kClientWidth - 112 - 8);
+  LbButton2 = Add_Panel_Button("LbButton2", Client_Width - 112 - 8);
   LbButton2->setText("Next");
-  LbButton3 = Add_Panel_Button("LbButton3", kClientWidth - 2 * 112 - 16);
+  LbButton3 = Add_Panel_Button("LbButton3", Client_Width - 2 * 112 - 16);
   LbButton3->setText("Cancel");
 
-  Panel1 = Place<QFrame>(this, "Panel1", 0, 0, kClientWidth, kClientHeight - Button_Panel_Height);
+  Panel1 = Place<QFrame>(this, "Panel1", 0, 0, Client_Width, Client_Height - Button_Panel_Height);
   Panel1->setAutoFillBackground(true);
   Panel1_Label = Place<QLabel>(Panel1, "Label7", 16, 75, 320, 18);
   Panel1_Label->setText("Update Device Options");

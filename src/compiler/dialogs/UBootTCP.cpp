@@ -17,12 +17,11 @@ TFBootTCP* FBootTCP = nullptr;
 
 namespace {
 
-constexpr int kAddressLabelText = 148;
-constexpr int kFoundText = 159;
-constexpr int kNotFoundText = 160;
-constexpr int kCheckAddressText = 161;
-constexpr int kNotFoundInNetworkText = 162;
-constexpr int kNoPingSocketText = 1248;
+constexpr int Text_Address_Label = 148;
+constexpr int Text_Found = 159;
+constexpr int Text_Not_Found = 160;
+constexpr int Text_Check_Address = 161;
+constexpr int Text_Not_Found_In_Network = 162;
 
 }  // namespace
 
@@ -67,7 +66,7 @@ void TFBootTCP::FormShow()
   Show_Address_Step(true);
   LPing->clear();
   Show_Address(E_IP, IP_Address);
-  L_IP_Address->setText(Q(Lang(kAddressLabelText) + Tcp_Hardware_Code(Model_Type)));
+  L_IP_Address->setText(Q(Lang(Text_Address_Label) + Tcp_Hardware_Code(Model_Type)));
   Esegui_Ping = false;
 }
 
@@ -89,21 +88,21 @@ void TFBootTCP::LbButton1Click()
     case Echo_Outcome::Reply_With_Data:
       ping_ = 1;
       Esegui_Ping = true;
-      Show_Ping_Result(true, kFoundText);
+      Show_Ping_Result(true, Text_Found);
       break;
     case Echo_Outcome::Reply_Without_Data: ping_ = 2; [[fallthrough]];
-    case Echo_Outcome::No_Reply: Show_Ping_Result(false, kNotFoundText); break;
-    case Echo_Outcome::No_Socket: Show_Ping_Result(false, kNoPingSocketText); break;
+    case Echo_Outcome::No_Reply: Show_Ping_Result(false, Text_Not_Found); break;
+    case Echo_Outcome::No_Socket: Show_Ping_Result(false, Text_No_Ping_Socket); break;
     case Echo_Outcome::Busy: break;
     case Echo_Outcome::Refused_Address:
-    case Echo_Outcome::Send_Failed: Show_Ping_Result(false, kCheckAddressText); break;
+    case Echo_Outcome::Send_Failed: Show_Ping_Result(false, Text_Check_Address); break;
   }
 }
 
 void TFBootTCP::LbButton2Click()
 {
   if (!Esegui_Ping) {
-    Show_Message(Box_Kind::Error, Lang(kNotFoundInNetworkText));
+    Show_Message(Box_Kind::Error, Lang(Text_Not_Found_In_Network));
     return;
   }
   Show_Address_Step(false);

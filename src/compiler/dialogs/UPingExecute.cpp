@@ -15,9 +15,8 @@ TFPingExecute* FPingExecute = nullptr;
 
 namespace {
 
-constexpr int kClientWidth = 350;
-constexpr int kClientHeight = 160;
-constexpr int kNoPingSocketText = 1248;
+constexpr int Client_Width = 350;
+constexpr int Client_Height = 160;
 
 struct Result_Box {
   int kind;
@@ -29,14 +28,14 @@ struct Result_Box {
 
 TFPingExecute::TFPingExecute(QWidget* parent) : Dialog_Frame("FPingExecute", parent)
 {
-  Set_Client_Size(kClientWidth, kClientHeight);
+  Set_Client_Size(Client_Width, Client_Height);
   L_SW_Code->setText(Q(SW_Code));
-  Label1 = Place<QLabel>(this, "Label1", 16, 76, kClientWidth - 32, 18);
+  Label1 = Place<QLabel>(this, "Label1", 16, 76, Client_Width - 32, 18);
   Edit1 = Place<QLineEdit>(this, "Edit1", 16, 96, 150, 22);
   Edit1->setMaxLength(15);
   Edit1->setText("255.255.255.255");
-  Btn_Ping = Add_Panel_Button("Btn_Ping", kClientWidth - 2 * 112 - 16);
-  Btn_Cancel = Add_Panel_Button("Btn_Cancel", kClientWidth - 112 - 8);
+  Btn_Ping = Add_Panel_Button("Btn_Ping", Client_Width - 2 * 112 - 16);
+  Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 112 - 8);
   connect(Btn_Ping, &QPushButton::clicked, this, &TFPingExecute::Esegui_Ping);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   Set_Lang();
@@ -69,7 +68,7 @@ void TFPingExecute::Esegui_Ping()
     case Echo_Outcome::Reply_Without_Data: Ping = 2; break;
     case Echo_Outcome::No_Reply: break;
     case Echo_Outcome::Busy: return;
-    case Echo_Outcome::No_Socket: box = {TFPing::Error, 106, kNoPingSocketText}; break;
+    case Echo_Outcome::No_Socket: box = {TFPing::Error, 106, Text_No_Ping_Socket}; break;
     case Echo_Outcome::Refused_Address:
     case Echo_Outcome::Send_Failed: box = {TFPing::Error, 106, 107}; break;
   }

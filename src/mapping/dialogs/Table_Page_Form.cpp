@@ -18,7 +18,7 @@ const std::string No_File;
 
 }  // namespace
 
-Column_Grid* Make_Table_Grid(const Table_Spec& table, QWidget* parent, int left, int top, int width, int height)
+Column_Grid* Make_Table_Grid(const Table_Layout& table, QWidget* parent, int left, int top, int width, int height)
 {
   auto* grid = Place<Column_Grid>(parent, table.grid_name, left, top, width, height);
   Shape_Table(table, grid->Table());
@@ -26,20 +26,20 @@ Column_Grid* Make_Table_Grid(const Table_Spec& table, QWidget* parent, int left,
   return grid;
 }
 
-Table_Page_Form::Table_Page_Form(Page_Spec page, QWidget* parent)
-    : Dialog_Frame(page.form_name, parent), spec_(std::move(page))
+Table_Page_Form::Table_Page_Form(Page_Layout page, QWidget* parent)
+    : Dialog_Frame(page.form_name, parent), layout_(std::move(page))
 {
-  const int width = spec_.client_width;
-  const int height = spec_.client_height;
+  const int width = layout_.client_width;
+  const int height = layout_.client_height;
   PageControl1 = Place<QTabWidget>(this, "PageControl1", 4, Title_Height + 4, width - 8,
                                    height - Title_Height - Button_Panel_Height - 8);
   PageControl1->setTabBarAutoHide(true);  // a page of one table shows no tab
-  for (const Table_Spec& table : spec_.tables) Add_Table(table);
+  for (const Table_Layout& table : layout_.tables) Add_Table(table);
   int left = Button_Gap;
   Btn_DelRow = Add_Row_Button("Btn_DelRow", left, &Table_Page_Form::Btn_DelRowClick);
-  if (spec_.insert_text != No_Text) Btn_InsRow = Add_Row_Button("Btn_InsRow", left, &Table_Page_Form::Btn_InsRowClick);
-  if (spec_.copy_text != No_Text) Btn_CopyRow = Add_Row_Button("Btn_CopyRow", left, &Table_Page_Form::Btn_CopyRowClick);
-  if (spec_.paste_text != No_Text) Btn_PasteRow = Add_Row_Button("Btn_PasteRow", left, &Table_Page_Form::Btn_PasteRowClick);
+  if (layout_.insert_text != No_Text) Btn_InsRow = Add_Row_Button("Btn_InsRow", left, &Table_Page_Form::Btn_InsRowClick);
+  if (layout_.copy_text != No_Text) Btn_CopyRow = Add_Row_Button("Btn_CopyRow", left, &Table_Page_Form::Btn_CopyRowClick);
+  if (layout_.paste_text != No_Text) Btn_PasteRow = Add_Row_Button("Btn_PasteRow", left, &Table_Page_Form::Btn_PasteRowClick);
   Btn_OK = Add_Panel_Button("Btn_OK", width - 2 * (Button_Width + Button_Gap));
   Btn_Cancel = Add_Panel_Button("Btn_Cancel", width - Button_Width - Button_Gap);
   connect(Btn_OK, &QPushButton::clicked, this, [this] { Btn_OKClick(); });
@@ -49,7 +49,7 @@ Table_Page_Form::Table_Page_Form(Page_Spec page, QWidget* parent)
   Set_Lang();
 }
 
-void Table_Page_Form::Add_Table(const Table_Spec& table)
+void Table_Page_Form::Add_Table(const Table_Layout& table)
 {
   auto* sheet = new QWidget();
   sheet->setObjectName(table.tab_name);
@@ -69,21 +69,21 @@ QPushButton* Table_Page_Form::Add_Row_Button(const char* name, int& left, void (
 
 void Table_Page_Form::Set_Lang()
 {
-  setWindowTitle(Q(Lang(spec_.caption_text)));
-  L_SW_Desc->setText(Q(Lang(spec_.description_text)));
-  for (std::size_t table = 0; table < spec_.tables.size(); ++table) {
-    PageControl1->setTabText(static_cast<int>(table), Q(Lang(spec_.tables[table].tab_text)));
-    Set_Header_Texts(spec_.tables[table], Tables[table]->Table());
+  setWindowTitle(Q(Lang(layout_.caption_text)));
+  L_SW_Desc->setText(Q(Lang(layout_.description_text)));
+  for (std::size_t table = 0; table < layout_.tables.size(); ++table) {
+    PageControl1->setTabText(static_cast<int>(table), Q(Lang(layout_.tables[table].tab_text)));
+    Set_Header_Texts(layout_.tables[table], Tables[table]->Table());
   }
-  Btn_OK->setText(Q(Lang(spec_.ok_text)));
-  Btn_Cancel->setText(Q(Lang(spec_.cancel_text)));
-  Btn_DelRow->setText(Q(Lang(spec_.delete_text)));
-  if (Btn_InsRow) Btn_InsRow->setText(Q(Lang(spec_.insert_text)));
-  if (Btn_CopyRow) Btn_CopyRow->setText(Q(Lang(spec_.copy_text)));
-  if (Btn_PasteRow) Btn_PasteRow->setText(Q(Lang(spec_.paste_text)));
+  Btn_OK->setText(Q(Lang(layout_.ok_text)));
+  Btn_Cancel->setText(Q(Lang(layout_.cancel_text)));
+  Btn_DelRow->setText(Q(Lang(layout_.delete_text)));
+  if (Btn_InsRow) Btn_InsRow->setText(Q(Lang(layout_.insert_text)));
+  if (Btn_CopyRow) Btn_CopyRow->setText(Q(Lang(layout_.copy_text)));
+  if (Btn_PasteRow) Btn_PasteRow->setText(Q(Lang(layout_.paste_text)));
 }
 
-const std::string& Table_Page_Form::File_Path() const { return spec_.file ? *spec_.file : No_File; }
+const std::string& Table_Page_Form::File_Path() const { return layout_.file ? *layout_.file : No_File; }
 
 Table_Grids Table_Page_Form::Grids()
 {
@@ -108,21 +108,21 @@ void Table_Page_Form::FormShow()
 {
   Do_Copy = false;
   PageControl1->setCurrentIndex(0);
-  if (spec_.file) session_ = Open_Tables(spec_, File_Path(), Grids());
+  if (layout_.file) session_ = Open_Tables(layout_, File_Path(), Grids());
 }
 
-bool Table_Page_Form::Controllo_dati() { return ::Controllo_dati(spec_, Grids(), Slaves); }
+bool Table_Page_Form::Controllo_dati() { return ::Controllo_dati(layout_, Grids(), Slaves); }
 
 void Table_Page_Form::Btn_OKClick()
 {
-  const bool confirmed = spec_.file ? Confirm_Tables(spec_, File_Path(), Grids(), Slaves, session_) : Controllo_dati();
+  const bool confirmed = layout_.file ? Confirm_Tables(layout_, File_Path(), Grids(), Slaves, session_) : Controllo_dati();
   if (confirmed) accept();
 }
 
 void Table_Page_Form::Btn_DelRowClick()
 {
   Column_Grid& grid = Active_Grid();
-  Delete_Table_Row(spec_, grid.Table(), grid.Row());
+  Delete_Table_Row(layout_, grid.Table(), grid.Row());
 }
 
 void Table_Page_Form::Delete_Row(int row, Column_Grid& grid) { Grid_Del_Row(row, grid.Table()); }

@@ -1,15 +1,15 @@
 #pragma once
-// The window of a mapping page, built from its Page_Spec: title panel, `PageControl1` with one tab
+// The window of a mapping page, built from its Page_Layout: title panel, `PageControl1` with one tab
 // per table each holding its Column_Grid (named by the page description: `sga`, `sgb`, ...), and the button panel
 // with `Btn_OK`, `Btn_Cancel`, `Btn_DelRow` and, where the description gives their texts, `Btn_InsRow`,
 // `Btn_CopyRow`, `Btn_PasteRow`.
 //
-// Usage: a page is a subclass that hands its Page_Spec to the constructor
+// Usage: a page is a subclass that hands its Page_Layout to the constructor
 //   class TFSet_PDO_Access : public Table_Page_Form {
 //    public: TFSet_PDO_Access() : Table_Page_Form(PDO_Access_Page()) {} };
 // and its caller opens it with Show_For(devices) (or sets Slaves before exec()). Every opening loads the file (first tab active, Do_Copy
 // cleared); OK checks, saves and accepts, or stays open; Cancel and the close box save nothing.
-// A page without a file (Page_Spec::file nullptr) shows the grids as its caller filled them, and
+// A page without a file (Page_Layout::file nullptr) shows the grids as its caller filled them, and
 // its OK checks and accepts; the caller takes the rows back.
 // Texts are set once (Set_Lang at creation); messages are read when shown. Pages that do more on a
 // row button override its handler.
@@ -26,15 +26,15 @@ class QTabWidget;
 
 // The grid of `table`, named by it, on `parent` at the given place: columns, editors, items, widths
 // and the table's rows. Pages with grids of their own build them through it too.
-Column_Grid* Make_Table_Grid(const Table_Spec& table, QWidget* parent, int left, int top, int width, int height);
+Column_Grid* Make_Table_Grid(const Table_Layout& table, QWidget* parent, int left, int top, int width, int height);
 
 class Table_Page_Form : public Dialog_Frame {
   Q_OBJECT
  public:
-  explicit Table_Page_Form(Page_Spec page, QWidget* parent = nullptr);
+  explicit Table_Page_Form(Page_Layout page, QWidget* parent = nullptr);
 
   void Set_Lang();
-  const Page_Spec& Spec() const { return spec_; }
+  const Page_Layout& Layout() const { return layout_; }
 
   // Shows the page modally, its checks using the network's slaves as `devices` holds them now; true
   // when it closed with OK (the file written).
@@ -71,13 +71,13 @@ class Table_Page_Form : public Dialog_Frame {
  protected:
   void Form_Opened() override { FormShow(); }
   const std::string& File_Path() const;
-  // Pages whose tables change with the project (key column, item lists) adjust their Page_Spec here.
-  Page_Spec& Spec_To_Change() { return spec_; }
+  // Pages whose tables change with the project (key column, item lists) adjust their Page_Layout here.
+  Page_Layout& Layout_To_Change() { return layout_; }
 
  private:
   QPushButton* Add_Row_Button(const char* name, int& left, void (Table_Page_Form::*handler)());
-  void Add_Table(const Table_Spec& table);
+  void Add_Table(const Table_Layout& table);
 
-  Page_Spec spec_;
+  Page_Layout layout_;
   Table_Page_Session session_;
 };

@@ -16,9 +16,9 @@ namespace {
 constexpr int Text_Select_BACnet_Type = 935;
 
 // The page is 1000 pixels wide on a screen up to 1150 pixels wide, else 1100.
-Page_Spec Page_For_Screen(const int& bacnet_type)
+Page_Layout Page_For_Screen(const int& bacnet_type)
 {
-  Page_Spec page = BACnet_Access_Page(bacnet_type);
+  Page_Layout page = BACnet_Access_Page(bacnet_type);
   const QScreen* screen = QGuiApplication::primaryScreen();
   page.client_width = screen && screen->geometry().width() > 1150 ? 1100 : 1000;
   return page;
@@ -38,7 +38,7 @@ void TFBACnetAccess::Read_BACnet_Type()
   const std::optional<int> type = Read_BACnet_Master_Type(File_Pargen);
   if (!type) Show_Message(Box_Kind::Error, Lang(Text_Select_BACnet_Type));
   App_BACnet_Type = type.value_or(0);
-  Set_BACnet_Access_Type(Spec_To_Change(), App_BACnet_Type);
+  Set_BACnet_Access_Type(Layout_To_Change(), App_BACnet_Type);
 }
 
 void TFBACnetAccess::Show_Address_Column()

@@ -19,7 +19,7 @@ void CAN_Frames_Form::Btn_DelRowClick()
 {
   Column_Grid& grid = Active_Grid();
   const int row = grid.Row();
-  if (Delete_Table_Row(Spec(), grid.Table(), row)) rows_.Delete_Row(row);
+  if (Delete_Table_Row(Layout(), grid.Table(), row)) rows_.Delete_Row(row);
 }
 
 void CAN_Frames_Form::Btn_InsRowClick()

@@ -26,7 +26,7 @@ constexpr int Tabs_Top = Labels_Top + 44;
 constexpr int Tabs_Height = Client_Height - Dialog_Frame::Button_Panel_Height - Margin - Tabs_Top;
 constexpr int Tab_Grid_Height = Tabs_Height - 34;
 
-Column_Grid* Make_Byte_Grid(const Table_Spec& table, QWidget* tab) { return Make_Table_Grid(table, tab, 0, 0, Inner_Width - 8, Tab_Grid_Height); }
+Column_Grid* Make_Byte_Grid(const Table_Layout& table, QWidget* tab) { return Make_Table_Grid(table, tab, 0, 0, Inner_Width - 8, Tab_Grid_Height); }
 
 }  // namespace
 

@@ -24,14 +24,14 @@ TFFabrivoneFirmWare* FFabrivoneFirmWare = nullptr;
 
 namespace {
 
-constexpr int kClientWidth = 694;
-constexpr int kStepButtonWidth = 170;
-constexpr int kStepButtonHeight = 36;
-constexpr int kFirstUpdateCheckMs = 60000;
-constexpr int kUpdateCheckEveryMs = 7200000;
-constexpr int kProjectNotValidText = 21;
-constexpr int kOptionNotAvailableText = 712;
-constexpr int kFileExistsText = 940;
+constexpr int Client_Width = 694;
+constexpr int Step_Button_Width = 170;
+constexpr int Step_Button_Height = 36;
+constexpr int First_Update_Check_Ms = 60000;
+constexpr int Update_Check_Every_Ms = 7200000;
+constexpr int Text_Project_Not_Valid = 21;
+constexpr int Text_Option_Not_Available = 712;
+constexpr int Text_File_Exists = 940;
 
 QToolButton* Make_Tool_Button(QWidget* parent, const char* name, int left, QStyle::StandardPixmap icon)
 {
@@ -43,7 +43,7 @@ QToolButton* Make_Tool_Button(QWidget* parent, const char* name, int left, QStyl
 
 QPushButton* Make_Step_Button(QWidget* parent, const char* name, int left, int step)
 {
-  return Place<QPushButton>(parent, name, left, Step_Row_Top(step), kStepButtonWidth, kStepButtonHeight);
+  return Place<QPushButton>(parent, name, left, Step_Row_Top(step), Step_Button_Width, Step_Button_Height);
 }
 
 QLabel* Make_Label(QWidget* parent, const char* name, int left, int top, const QString& text = {})
@@ -61,7 +61,7 @@ TFFabrivoneFirmWare::TFFabrivoneFirmWare(QWidget* parent) : QWidget(parent)
 {
   setObjectName("FFabrivoneFirmWare");
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-  setFixedSize(kClientWidth, 327);
+  setFixedSize(Client_Width, 327);
 
   P_Bottom = new QFrame(this);
   P_Bottom->setObjectName("P_Bottom");
@@ -116,7 +116,7 @@ TFFabrivoneFirmWare::TFFabrivoneFirmWare(QWidget* parent) : QWidget(parent)
 
   Timer_Update = new QTimer(this);
   Timer_Update->setObjectName("Timer_Update");
-  Timer_Update->setInterval(kFirstUpdateCheckMs);
+  Timer_Update->setInterval(First_Update_Check_Ms);
   SD1 = Make_Save_Dialog(this, "SD1");
   SD_Profinet_XML = Make_Save_Dialog(this, "SD_Profinet_XML");
   SaveEDS = Make_Save_Dialog(this, "SaveEDS", "eds");
@@ -182,9 +182,9 @@ void TFFabrivoneFirmWare::Lay_Out_Steps()
   Step_Labels[4]->setVisible(layout.step_count >= 5);
   Step_Labels[5]->setVisible(layout.step_count >= 6);
   Label1->move(565, layout.web_label_top);
-  setFixedSize(kClientWidth, layout.client_height);
-  P_Bottom->setGeometry(0, layout.client_height - 100, kClientWidth, 100);
-  Bevel_Line->setGeometry(0, layout.client_height - 101, kClientWidth, 1);
+  setFixedSize(Client_Width, layout.client_height);
+  P_Bottom->setGeometry(0, layout.client_height - 100, Client_Width, 100);
+  Bevel_Line->setGeometry(0, layout.client_height - 101, Client_Width, 1);
 }
 
 void TFFabrivoneFirmWare::Set_Lang()
@@ -236,7 +236,7 @@ void TFFabrivoneFirmWare::Run(const std::function<void()>& action)
 void TFFabrivoneFirmWare::btn_str_lng1aClick(QPushButton* button)
 {
   if (!Project_Is_Open(Name_Project, Path_Project, Dir_Projects)) {
-    Show_Message(Box_Kind::Plain, Lang(kProjectNotValidText));
+    Show_Message(Box_Kind::Plain, Lang(Text_Project_Not_Valid));
     return;
   }
   if (button == btn_Prm_Gen) Run(Actions.Set_Communication);
@@ -252,7 +252,7 @@ void TFFabrivoneFirmWare::btn_str_lng1aClick(QPushButton* button)
 void TFFabrivoneFirmWare::CreateBinaClick()
 {
   if (!Project_Is_Open(Name_Project, Path_Project, Dir_Projects)) {
-    Show_Message(Box_Kind::Plain, Lang(kProjectNotValidText));
+    Show_Message(Box_Kind::Plain, Lang(Text_Project_Not_Valid));
     return;
   }
   if (!Actions.Compile_And_Save || !Actions.Compile_And_Save()) return;
@@ -266,7 +266,7 @@ void TFFabrivoneFirmWare::LbButton1Click(QToolButton* button)
     Run(Actions.Show_About);
   } else if (button == Btn_Opz) {
     if (Model_Type == 4) {
-      Show_Message(Box_Kind::Information, Lang(kOptionNotAvailableText));
+      Show_Message(Box_Kind::Information, Lang(Text_Option_Not_Available));
       return;
     }
     Run(Actions.Show_Options);
@@ -295,7 +295,7 @@ void TFFabrivoneFirmWare::Timer_UpdateTimer()
   const bool newer = Actions.Check_Version && Actions.Check_Version();
   if (newer) Set_Update_Link_Caption();
   LL_Update->setVisible(newer);
-  Timer_Update->setInterval(kUpdateCheckEveryMs);
+  Timer_Update->setInterval(Update_Check_Every_Ms);
   Timer_Update->start();
 }
 
@@ -305,7 +305,7 @@ void TFFabrivoneFirmWare::BACnet_Objects_Map()
   const std::string chosen = Actions.Choose_Object_Map_File(Path_Project);
   if (chosen.empty()) return;
   const std::string file_name = Object_Map_File_Name(chosen);
-  if (File_Exists(file_name) && Show_Message(Box_Kind::Confirm_Yes_No_Cancel, Lang(kFileExistsText)) != Box_Answer::Yes)
+  if (File_Exists(file_name) && Show_Message(Box_Kind::Confirm_Yes_No_Cancel, Lang(Text_File_Exists)) != Box_Answer::Yes)
     return;
   if (Actions.Export_Object_Map) Actions.Export_Object_Map(file_name);
 }

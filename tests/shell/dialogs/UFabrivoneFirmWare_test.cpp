@@ -33,7 +33,7 @@ struct Model_Case {
   const char* step6;
 };
 
-const Model_Case kModels[] = {
+const Model_Case Model_Cases[] = {
     {0, "SW94115", "Veltrano - Configurator SW94115 -  PROFIBUS Master /  Modbus Slave", "PROFIBUS Master / Modbus Slave - Converter", 402, true, "LbButton2", "", ""},
     {1, "SW94114", "Veltrano - Configurator SW94114 -  PROFIBUS Master /  Modbus TCP Slave", "PROFIBUS Master / Modbus TCP Slave - Converter", 402, true, "LbButton2", "", ""},
     {2, "SW94111", "Veltrano - Configurator SW94111 -  PROFIBUS Master /  Ethernet", "PROFIBUS Master / Ethernet - Converter", 402, true, "LbButton2", "", ""},
@@ -50,7 +50,7 @@ const Model_Case kModels[] = {
     {13, "SW94104", "Veltrano - Configurator SW94104 -  CANopen /  PROFIBUS Master", "CANopen / PROFIBUS Master - Converter", 402, false, "LbButton2", "", ""},
 };
 
-const char* kOptionalButtons[] = {"btn_Def_Offset", "Btn_PROFINET_XML", "Btn_BACnet_Access", "Btn_BACnet_Object_Map",
+const char* Optional_Buttons[] = {"btn_Def_Offset", "Btn_PROFINET_XML", "Btn_BACnet_Access", "Btn_BACnet_Object_Map",
                                   "Btn_Set_BACnet_Access"};
 
 class Main_Window_Test : public ::testing::Test {
@@ -89,7 +89,7 @@ class Main_Window_Test : public ::testing::Test {
 
 TEST_F(Main_Window_Test, EveryModelShowsItsTextsStepsAndHeight)
 {
-  for (const Model_Case& c : kModels) {
+  for (const Model_Case& c : Model_Cases) {
     SCOPED_TRACE(c.model);
     auto window = Create(c.model);
     EXPECT_EQ(window->windowTitle().toStdString(), c.title);
@@ -108,7 +108,7 @@ TEST_F(Main_Window_Test, EveryModelShowsItsTextsStepsAndHeight)
       EXPECT_FALSE(button->isHidden()) << steps[i];
       EXPECT_EQ(button->geometry(), QRect(80, 112 + 44 * (3 + i), 170, 36)) << steps[i];
     }
-    for (const char* name : kOptionalButtons) {
+    for (const char* name : Optional_Buttons) {
       bool expected = std::string(c.step4) == name || std::string(c.step5) == name || std::string(c.step6) == name;
       EXPECT_EQ(!Find_Widget<QPushButton>(window.get(), name)->isHidden(), expected) << name;
     }

@@ -1,4 +1,4 @@
-#include "mapping/Table_Spec.h"
+#include "mapping/Table_Layout.h"
 
 #include "base/ULanguage.h"
 
@@ -12,35 +12,35 @@ std::vector<std::string> Number_Items(int from, int to, const std::string& first
   return items;
 }
 
-Column_Spec Row_Number_Column(int header_text, int width) { return Text_Column(header_text, nullptr, width); }
+Column_Layout Row_Number_Column(int header_text, int width) { return Text_Column(header_text, nullptr, width); }
 
-Column_Spec Text_Column(int header_text, const char* attribute, int width)
+Column_Layout Text_Column(int header_text, const char* attribute, int width)
 {
-  Column_Spec column;
+  Column_Layout column;
   column.header_text = header_text;
   column.attribute = attribute;
   column.width = width;
   return column;
 }
 
-Column_Spec Check_Column(int header_text, const char* attribute, int width)
+Column_Layout Check_Column(int header_text, const char* attribute, int width)
 {
-  Column_Spec column = Text_Column(header_text, attribute, width);
+  Column_Layout column = Text_Column(header_text, attribute, width);
   column.editor = Cell_Editor::Check_Box;
   return column;
 }
 
-Column_Spec List_Column(int header_text, const char* attribute, Cell_Editor editor, std::vector<std::string> items, int width)
+Column_Layout List_Column(int header_text, const char* attribute, Cell_Editor editor, std::vector<std::string> items, int width)
 {
-  Column_Spec column = Text_Column(header_text, attribute, width);
+  Column_Layout column = Text_Column(header_text, attribute, width);
   column.editor = editor;
   column.items = std::move(items);
   return column;
 }
 
-Table_Spec Make_Table(const char* list, int rows, const char* tab_name, const char* grid_name, int tab_text)
+Table_Layout Make_Table(const char* list, int rows, const char* tab_name, const char* grid_name, int tab_text)
 {
-  Table_Spec table;
+  Table_Layout table;
   table.list = list;
   table.rows = rows;
   table.tab_name = tab_name;
@@ -111,7 +111,7 @@ Row_Rule Slave_Addresses(int first_col, int count_col, Slave_Bytes bytes, int fi
   return rule;
 }
 
-void Shape_Table(const Table_Spec& table, Grid_Cells& grid)
+void Shape_Table(const Table_Layout& table, Grid_Cells& grid)
 {
   grid.Set_ColCount(static_cast<int>(table.columns.size()));
   grid.Set_RowCount(table.rows + 1);
@@ -122,13 +122,13 @@ void Shape_Table(const Table_Spec& table, Grid_Cells& grid)
   grid.Clear_Numbered_Rows();
 }
 
-void Set_Header_Texts(const Table_Spec& table, Grid_Cells& grid)
+void Set_Header_Texts(const Table_Layout& table, Grid_Cells& grid)
 {
   for (std::size_t col = 0; col < table.columns.size(); ++col)
     grid.Set_Cells(static_cast<int>(col), 0, Lang(table.columns[col].header_text));
 }
 
-int Last_Used_Row(const Table_Spec& table, const Grid_Cells& grid)
+int Last_Used_Row(const Table_Layout& table, const Grid_Cells& grid)
 {
   return grid.First_Unused_Row(table.key_col, table.end) - 1;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // What a mapping page is made of, as data: its tables, their columns, their row checks and its file.
 //
-// Usage: a page describes itself once as a Page_Spec, for example
-//   Table_Spec receive = Make_Table("Receive_PDO", 30, "TS_Receive_PDO", "sga", 715);
+// Usage: a page describes itself once as a Page_Layout, for example
+//   Table_Layout receive = Make_Table("Receive_PDO", 30, "TS_Receive_PDO", "sga", 715);
 //   receive.columns = {Row_Number_Column(717), Text_Column(718, "COB-ID"), ..., Check_Column(744, "On_Change")};
 //   receive.rules = {Signed_Range(1, 0, 2047, 751), Network_Slave(3, 753), ...};
-//   Page_Spec page{...}; page.tables = {receive, transmit};
+//   Page_Layout page{...}; page.tables = {receive, transmit};
 // and the machinery does the rest: Shape_Table gives a Grid_Cells its rows, columns and editors
 // (Table_File.h loads and saves the file, Row_Checks.h runs the rules, mapping/dialogs/Table_Page.h
 // shows the page). Columns are grid columns: columns[0] is the fixed column 0 (the row numbers).
@@ -22,7 +22,7 @@
 // No language text.
 inline constexpr int No_Text = -1;
 
-struct Column_Spec {
+struct Column_Layout {
   int header_text = No_Text;          // text index of the column header
   const char* attribute = nullptr;    // file attribute of the column; nullptr: not in the file
   Cell_Editor editor = Cell_Editor::Text;
@@ -34,13 +34,13 @@ struct Column_Spec {
 std::vector<std::string> Number_Items(int from, int to, const std::string& first_item = "");
 
 // Column 0: the row numbers.
-Column_Spec Row_Number_Column(int header_text, int width = 30);
+Column_Layout Row_Number_Column(int header_text, int width = 30);
 // A free text cell saved in `attribute`.
-Column_Spec Text_Column(int header_text, const char* attribute, int width = 64);
+Column_Layout Text_Column(int header_text, const char* attribute, int width = 64);
 // A check-box cell ("Y", "N", or nothing until first touched) saved in `attribute`.
-Column_Spec Check_Column(int header_text, const char* attribute, int width = 64);
+Column_Layout Check_Column(int header_text, const char* attribute, int width = 64);
 // A drop-down cell (Fixed_List or Editable_List) of `items`, saved in `attribute`.
-Column_Spec List_Column(int header_text, const char* attribute, Cell_Editor editor, std::vector<std::string> items,
+Column_Layout List_Column(int header_text, const char* attribute, Cell_Editor editor, std::vector<std::string> items,
                         int width = 64);
 
 enum class Rule_Kind { Signed_Range, Unsigned_Range, Not_Blank, Value_Set, Network_Slave, Slave_Addresses, Row_Function };
@@ -90,12 +90,12 @@ Row_Rule Slave_Addresses(int first_col, int count_col, Slave_Bytes bytes, int fi
 // The page's own check of the row.
 Row_Rule Row_Function(Row_Check check);
 
-struct Table_Spec {
+struct Table_Layout {
   const char* list = "";              // list element in the file
   int rows = 0;                       // table rows 1 to rows
   int key_col = 1;
   Table_End end = Table_End::Blank_Key;
-  std::vector<Column_Spec> columns;   // grid columns from 0
+  std::vector<Column_Layout> columns;   // grid columns from 0
   std::vector<Row_Rule> rules;        // in the order they run on each row
   const char* tab_name = "";          // objectName of the tab sheet
   const char* grid_name = "";         // objectName of its grid
@@ -104,14 +104,14 @@ struct Table_Spec {
 };
 
 // A table of `rows` rows in the file's list `list`, shown on tab `tab_name` in grid `grid_name`.
-Table_Spec Make_Table(const char* list, int rows, const char* tab_name, const char* grid_name, int tab_text);
+Table_Layout Make_Table(const char* list, int rows, const char* tab_name, const char* grid_name, int tab_text);
 
-struct Page_Spec {
+struct Page_Layout {
   const char* form_name = "";         // objectName of the form, "FSet_PDO_Access"
   const std::string* file = nullptr;  // the project file path the page edits (a program-wide path)
   const char* root = "";              // root element of the file
   bool version_comment = false;       // the file carries the "SW_VERSION = " comment of the model
-  std::vector<Table_Spec> tables;     // in file order; one tab each
+  std::vector<Table_Layout> tables;     // in file order; one tab each
   int caption_text = No_Text;
   int description_text = No_Text;
   int ok_text = No_Text;
@@ -131,8 +131,8 @@ struct Page_Spec {
 
 // Gives `grid` the table's rows and columns (with the header row and column 0) and column editors,
 // numbered rows and empty cells.
-void Shape_Table(const Table_Spec& table, Grid_Cells& grid);
+void Shape_Table(const Table_Layout& table, Grid_Cells& grid);
 // Writes the column headers of the current language into row 0.
-void Set_Header_Texts(const Table_Spec& table, Grid_Cells& grid);
+void Set_Header_Texts(const Table_Layout& table, Grid_Cells& grid);
 // The last row of the table as it is used: the row before the one that ends it (0 for none).
-int Last_Used_Row(const Table_Spec& table, const Grid_Cells& grid);
+int Last_Used_Row(const Table_Layout& table, const Grid_Cells& grid);
