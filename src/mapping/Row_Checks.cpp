@@ -6,6 +6,7 @@
 #include "platform/Message_Box.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,10 +17,8 @@ struct Rule_Failure {
   std::string text;  // a row function's own message, in place of `message`
 };
 
-// What the rules of one row share: the slave that the row names, once a Network_Slave rule found it.
-struct Row_State {
-  const Slave_Summary* slave = nullptr;
-};
+Rule_Failure Message_Failure(int message, std::optional<int64_t> bound = std::nullopt) { return {message, bound, {}}; }
+Rule_Failure Text_Failure(std::string text) { return {No_Text, std::nullopt, std::move(text)}; }
 
 int32_t Cell_Number(const Grid_Cells& grid, int col, int row) { return Str_To_Int_Def(grid.Cells(col, row), -1); }
 
@@ -29,15 +28,14 @@ const Slave_Summary* Find_Slave(const Slave_List& slaves, int64_t id)
   return found == slaves.end() ? nullptr : &*found;
 }
 
-std::optional<Rule_Failure> Check_Addresses(const Row_Rule& rule, const Grid_Cells& grid, int row, const Row_State& state)
+std::optional<Rule_Failure> Check_Addresses(const Row_Rule& rule, const Grid_Cells& grid, int row, const Row_Context& context)
 {
-  const int64_t byte_count =
-      state.slave == nullptr ? 0 : (rule.bytes == Slave_Bytes::Outputs ? state.slave->num_out : state.slave->num_inp);
+  const int64_t byte_count = Slave_Byte_Count(context, rule.bytes);
   const int available = std::max(grid.ColCount() - rule.col, 0);
   const int count = std::clamp(Cell_Number(grid, rule.count_col, row), 0, available);
   for (int k = 0; k < count; ++k) {
     const int32_t address = Cell_Number(grid, rule.col + k, row);
-    if (address < 0 || address >= byte_count) return Rule_Failure{rule.message + k, byte_count - 1};
+    if (address < 0 || address >= byte_count) return Message_Failure(rule.message + k, byte_count - 1);
   }
   return std::nullopt;
 }
@@ -49,36 +47,35 @@ bool Rule_Applies(const Row_Rule& rule, const Grid_Cells& grid, int row)
   return chosen == rule.on_choice;
 }
 
-std::optional<Rule_Failure> Check_Rule(const Row_Rule& rule, const Grid_Cells& grid, int row, const Slave_List& slaves,
-                                       Row_State& state)
+std::optional<Rule_Failure> Check_Rule(const Row_Rule& rule, const Grid_Cells& grid, int row, Row_Context& context)
 {
   if (!Rule_Applies(rule, grid, row)) return std::nullopt;
   const int32_t value = Cell_Number(grid, rule.col, row);
   switch (rule.kind) {
     case Rule_Kind::Signed_Range:
-      if (value < rule.low || value > rule.high) return Rule_Failure{rule.message, std::nullopt};
+      if (value < rule.low || value > rule.high) return Message_Failure(rule.message);
       return std::nullopt;
     case Rule_Kind::Unsigned_Range: {
       const auto unsigned_value = static_cast<uint32_t>(value);
       if (unsigned_value < static_cast<uint32_t>(rule.low) || unsigned_value > static_cast<uint32_t>(rule.high))
-        return Rule_Failure{rule.message, std::nullopt};
+        return Message_Failure(rule.message);
       return std::nullopt;
     }
     case Rule_Kind::Not_Blank:
-      if (Trim(grid.Cells(rule.col, row)).empty()) return Rule_Failure{rule.message, std::nullopt};
+      if (Trim(grid.Cells(rule.col, row)).empty()) return Message_Failure(rule.message);
       return std::nullopt;
     case Rule_Kind::Value_Set:
       if (std::find(rule.values.begin(), rule.values.end(), value) == rule.values.end())
-        return Rule_Failure{rule.message, std::nullopt};
+        return Message_Failure(rule.message);
       return std::nullopt;
     case Rule_Kind::Network_Slave:
-      state.slave = value < 0 ? nullptr : Find_Slave(slaves, value);
-      if (state.slave == nullptr) return Rule_Failure{rule.message, std::nullopt};
+      context.slave = value < 0 ? nullptr : Find_Slave(context.page.slaves, value);
+      if (context.slave == nullptr) return Message_Failure(rule.message);
       return std::nullopt;
     case Rule_Kind::Slave_Addresses:
-      return Check_Addresses(rule, grid, row, state);
+      return Check_Addresses(rule, grid, row, context);
     case Rule_Kind::Row_Function:
-      if (auto text = rule.check(grid, row)) return Rule_Failure{No_Text, std::nullopt, *text};
+      if (auto text = rule.check(grid, row, context)) return Text_Failure(std::move(*text));
       return std::nullopt;
   }
   return std::nullopt;
@@ -102,32 +99,38 @@ bool Rows_Below_End(const Table_Layout& table, const Grid_Cells& grid, int end_r
 }
 
 std::optional<Check_Failure> Check_Table(const Page_Layout& page, int table_index, const Grid_Cells& grid,
-                                         const Slave_List& slaves)
+                                         const Check_Context& context)
 {
   const Table_Layout& table = page.tables[static_cast<std::size_t>(table_index)];
   const int end_row = Last_Used_Row(table, grid) + 1;
   for (int row = 1; row < end_row; ++row) {
-    Row_State state;
+    Row_Context row_context{context, context.own_slave ? &*context.own_slave : nullptr};
     for (const Row_Rule& rule : table.rules)
-      if (auto failure = Check_Rule(rule, grid, row, slaves, state)) return Make_Failure(page, table_index, row, *failure);
+      if (auto failure = Check_Rule(rule, grid, row, row_context)) return Make_Failure(page, table_index, row, *failure);
   }
   if (Rows_Below_End(table, grid, end_row))
-    return Make_Failure(page, table_index, end_row, Rule_Failure{Text_Rows_Below_Table_End, std::nullopt});
+    return Make_Failure(page, table_index, end_row, Message_Failure(Text_Rows_Below_Table_End));
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Check_Failure> Check_Tables(const Page_Layout& page, const Table_Grids& grids, const Slave_List& slaves)
+int64_t Slave_Byte_Count(const Row_Context& row, Slave_Bytes bytes)
+{
+  if (row.slave == nullptr) return 0;
+  return bytes == Slave_Bytes::Outputs ? row.slave->num_out : row.slave->num_inp;
+}
+
+std::optional<Check_Failure> Check_Tables(const Page_Layout& page, const Table_Grids& grids, const Check_Context& context)
 {
   for (std::size_t table = 0; table < page.tables.size() && table < grids.size(); ++table)
-    if (auto failure = Check_Table(page, static_cast<int>(table), *grids[table], slaves)) return failure;
+    if (auto failure = Check_Table(page, static_cast<int>(table), *grids[table], context)) return failure;
   return std::nullopt;
 }
 
-bool Controllo_dati(const Page_Layout& page, const Table_Grids& grids, const Slave_List& slaves)
+bool Controllo_dati(const Page_Layout& page, const Table_Grids& grids, const Check_Context& context)
 {
-  const std::optional<Check_Failure> failure = Check_Tables(page, grids, slaves);
+  const std::optional<Check_Failure> failure = Check_Tables(page, grids, context);
   if (failure) Show_Message(Box_Kind::Error, failure->text);
   return !failure;
 }

@@ -45,8 +45,12 @@ Column_Layout List_Column(int header_text, const char* attribute, Cell_Editor ed
 
 enum class Rule_Kind { Signed_Range, Unsigned_Range, Not_Blank, Value_Set, Network_Slave, Slave_Addresses, Row_Function };
 
+// What a row's checks know besides its cells (Row_Checks.h).
+struct Row_Context;
+
 // A page's own check of a whole row: the failure's message (shown after the prefix and the row), or nothing.
-using Row_Check = std::function<std::optional<std::string>(const Grid_Cells& grid, int row)>;
+// Whatever the check needs beyond the row (the slave's byte counts, the BACnet type) comes in `context`.
+using Row_Check = std::function<std::optional<std::string>(const Grid_Cells& grid, int row, const Row_Context& context)>;
 
 // Which byte count of the row's slave bounds its addresses.
 enum class Slave_Bytes { Inputs, Outputs };

@@ -19,10 +19,10 @@ Table_Page_Session Open_Tables(const Page_Layout& page, const std::string& path,
   return session;
 }
 
-bool Confirm_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids, const Slave_List& slaves,
+bool Confirm_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids, const Check_Context& context,
                     const Table_Page_Session& session)
 {
-  if (!Controllo_dati(page, grids, slaves)) return false;
+  if (!Controllo_dati(page, grids, context)) return false;
   if (session.file_unreadable && !Confirm_Replace_Unreadable(page.replace_question)) return false;
   return Save_Tables(page, path, grids);
 }

@@ -4,7 +4,7 @@
 //
 // Usage:
 //   Table_Page_Session session = Open_Tables(page, path, grids);      // FormShow
-//   if (Confirm_Tables(page, path, grids, slaves, session)) accept(); // Btn_OKClick
+//   if (Confirm_Tables(page, path, grids, context, session)) accept(); // Btn_OKClick
 //   Delete_Table_Row(page, grid, row);                                // Btn_DelRowClick
 //   Insert_Table_Row(grid, row);                                      // Btn_InsRowClick
 #include "mapping/Row_Checks.h"
@@ -24,7 +24,7 @@ Table_Page_Session Open_Tables(const Page_Layout& page, const std::string& path,
 // Check (first failure in an error box), then, for a file that could not be read, the question 1166,
 // then the save (a failure in an error box, 1097 + path). True when the file was written; otherwise
 // the file is as it was and the page stays open.
-bool Confirm_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids, const Slave_List& slaves,
+bool Confirm_Tables(const Page_Layout& page, const std::string& path, const Table_Grids& grids, const Check_Context& context,
                     const Table_Page_Session& session);
 
 // Opens an empty row at `row` through Grid_Ins_Row; when the last row is in use (Grid_Row_In_Use),

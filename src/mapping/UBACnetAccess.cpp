@@ -4,6 +4,7 @@
 #include "base/File_Texts.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "mapping/Row_Checks.h"
 #include "platform/Conversions.h"
 #include "platform/Xml_Document.h"
 
@@ -249,7 +250,7 @@ namespace {
 
 constexpr int Highest_Position = 5999;
 
-Table_Layout Read_Table(const int& bacnet_type)
+Table_Layout Read_Table()
 {
   Table_Layout table = Make_Table("BACnet_Read", BACnet_Access_Rows, "TS_BACnet_Read", "ACG1", 884);
   table.columns = {
@@ -265,14 +266,14 @@ Table_Layout Read_Table(const int& bacnet_type)
       List_Column(896, "StartBit", Cell_Editor::Fixed_List, Number_Items(0, 7), 56),
       Text_Column(897, "Mnemonic", 385),
   };
-  table.rules = {Row_Function([&bacnet_type](const Grid_Cells& grid, int row) {
-    return Check_BACnet_Access_Row(BACnet_Access_List::Read, grid, row, bacnet_type);
+  table.rules = {Row_Function([](const Grid_Cells& grid, int row, const Row_Context& context) {
+    return Check_BACnet_Access_Row(BACnet_Access_List::Read, grid, row, context.page.bacnet_type);
   })};
   table.row_prefix = 915;
   return table;
 }
 
-Table_Layout Write_Table(const int& bacnet_type)
+Table_Layout Write_Table()
 {
   Table_Layout table = Make_Table("BACnet_Write", BACnet_Access_Rows, "TS_BACnet_Write", "ACG2", 885);
   table.columns = {
@@ -292,8 +293,8 @@ Table_Layout Write_Table(const int& bacnet_type)
       List_Column(912, "StartBit", Cell_Editor::Fixed_List, Number_Items(0, 7), 56),
       Text_Column(913, "Mnemonic", 144),
   };
-  table.rules = {Row_Function([&bacnet_type](const Grid_Cells& grid, int row) {
-    return Check_BACnet_Access_Row(BACnet_Access_List::Write, grid, row, bacnet_type);
+  table.rules = {Row_Function([](const Grid_Cells& grid, int row, const Row_Context& context) {
+    return Check_BACnet_Access_Row(BACnet_Access_List::Write, grid, row, context.page.bacnet_type);
   })};
   table.row_prefix = 924;
   return table;
@@ -301,14 +302,14 @@ Table_Layout Write_Table(const int& bacnet_type)
 
 }  // namespace
 
-Page_Layout BACnet_Access_Page(const int& bacnet_type)
+Page_Layout BACnet_Access_Page()
 {
   Page_Layout page;
   page.form_name = "FBACnetAccess";
   page.file = &File_BACnet_Master_Access;
   page.root = "BACnet_Master_Access";
   page.version_comment = true;
-  page.tables = {Read_Table(bacnet_type), Write_Table(bacnet_type)};
+  page.tables = {Read_Table(), Write_Table()};
   page.caption_text = 878;
   page.description_text = 879;
   page.ok_text = 880;

@@ -52,10 +52,10 @@ std::string Str_Hint_Read(const Grid_Cells& grid, int row, int col);
 std::optional<std::string> Check_BACnet_Access_Row(BACnet_Access_List list, const Grid_Cells& grid, int row,
                                                    int bacnet_type);
 
-// The page as data: both tables of "BACnet_Master_Access.xml" and their checks, which read the BACnet
-// type through the reference when they run. The key column of each table is the address column;
+// The page as data: both tables of "BACnet_Master_Access.xml" and their checks, which take the BACnet
+// type from their Check_Context. The key column of each table is the address column;
 // Set_BACnet_Access_Type moves it for the type read at showing.
-Page_Layout BACnet_Access_Page(const int& bacnet_type);
+Page_Layout BACnet_Access_Page();
 void Set_BACnet_Access_Type(Page_Layout& page, int bacnet_type);
 
 // "BACnet_Master_Type" of "pargen.xml"; nothing when the file or the element is missing (0 when its

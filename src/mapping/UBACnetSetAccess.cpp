@@ -1,7 +1,6 @@
 #include "mapping/UBACnetSetAccess.h"
 
 #include "base/File_Texts.h"
-#include "base/Program_State.h"
 #include "base/ULanguage.h"
 #include "mapping/Table_File.h"
 #include "platform/Conversions.h"
@@ -117,7 +116,7 @@ int BACnet_Rule_Table_End(const Grid_Cells& grid)
 
 namespace {
 
-Table_Layout Rule_Table(BACnet_Rule_List list, const int& byte_count)
+Table_Layout Rule_Table(BACnet_Rule_List list)
 {
   const bool read = list == BACnet_Rule_List::Read;
   Table_Layout table = read ? Make_Table("BACnet_in_Read", BACnet_Rule_Rows, "TS_BACnet_in_Read", "ACG_BACnet_in_Read", 412)
@@ -134,8 +133,9 @@ Table_Layout Rule_Table(BACnet_Rule_List list, const int& byte_count)
       Check_Column(read ? 1082 : 1083, "Swap", 40),
       Text_Column(first + 6, "Mnemonic", 300),
   };
-  table.rules = {Row_Function([list, &byte_count](const Grid_Cells& grid, int row) {
-    return Check_BACnet_Rule_Row(list, grid, row, byte_count);
+  const Slave_Bytes bytes = read ? Slave_Bytes::Inputs : Slave_Bytes::Outputs;
+  table.rules = {Row_Function([list, bytes](const Grid_Cells& grid, int row, const Row_Context& context) {
+    return Check_BACnet_Rule_Row(list, grid, row, static_cast<int>(Slave_Byte_Count(context, bytes)));
   })};
   return table;
 }
@@ -179,12 +179,11 @@ void Read_View_List(pugi::xml_node list, const Table_Layout& table, Grid_Cells& 
 
 }  // namespace
 
-Page_Layout BACnet_Set_Access_Page(const int& nbyte_in, const int& nbyte_out)
+Page_Layout BACnet_Set_Access_Page()
 {
   Page_Layout page;
   page.form_name = "FBACnetSetAccess";
-  page.file = &File_BACnet_SetAccess;
-  page.tables = {Rule_Table(BACnet_Rule_List::Read, nbyte_in), Rule_Table(BACnet_Rule_List::Write, nbyte_out)};
+  page.tables = {Rule_Table(BACnet_Rule_List::Read), Rule_Table(BACnet_Rule_List::Write)};
   page.caption_text = 410;
   page.description_text = 411;
   page.ok_text = 428;
@@ -195,6 +194,13 @@ Page_Layout BACnet_Set_Access_Page(const int& nbyte_in, const int& nbyte_out)
   page.client_width = 874;
   page.client_height = 337;
   return page;
+}
+
+Check_Context BACnet_Rules_Context(int nbyte_in, int nbyte_out)
+{
+  Check_Context context;
+  context.own_slave = Slave_Summary{0, nbyte_in, nbyte_out};
+  return context;
 }
 
 void Fill_BACnet_Rule_Grids(const Device& slave, Grid_Cells& read, Grid_Cells& write)
@@ -211,8 +217,7 @@ void Copy_Back_BACnet_Rules(const Grid_Cells& read, const Grid_Cells& write, Dev
 
 std::optional<std::string> Load_BACnet_Rules_View(const std::string& path, Grid_Cells& read, Grid_Cells& write)
 {
-  static const int unused = 0;
-  static const Page_Layout page = BACnet_Set_Access_Page(unused, unused);
+  static const Page_Layout page = BACnet_Set_Access_Page();
   read.Clear_Numbered_Rows();
   write.Clear_Numbered_Rows();
   pugi::xml_document doc;

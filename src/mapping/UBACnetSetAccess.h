@@ -5,6 +5,7 @@
 // Columns of both tables: 0 row number, 1 Data Type, 2 Eng. Unit, 3 PROFIBUS Device (view mode only),
 // 4 Position, 5 Start Bit, 6 Length, 7 Swap ("Y"/"N"), 8 Mnemonic. Rows 1 to 2000; a table ends at the
 // first row whose Data Type is empty after trimming.
+#include "mapping/Row_Checks.h"
 #include "mapping/Table_Layout.h"
 #include "platform/Grid_Cells.h"
 #include "profibus/UDevice.h"
@@ -44,9 +45,12 @@ std::optional<std::string> Check_BACnet_Rule_Row(BACnet_Rule_List list, const Gr
 // The rows of a table up to its end (first Data Type empty after trimming).
 int BACnet_Rule_Table_End(const Grid_Cells& grid);
 
-// The page as data: both tables and their checks. The checks read the slave's byte counts through
-// the two references when they run.
-Page_Layout BACnet_Set_Access_Page(const int& nbyte_in, const int& nbyte_out);
+// The page as data: both tables and their checks. The page has no file of its own: in edit mode its
+// caller fills and reads back the grids, in view mode Load_BACnet_Rules_View reads the rules file.
+Page_Layout BACnet_Set_Access_Page();
+// What the checks of the page need: the edited slave's input (read table) and output (write table)
+// byte counts.
+Check_Context BACnet_Rules_Context(int nbyte_in, int nbyte_out);
 
 // Edit mode: every row numbered and emptied, then the slave's rules from row 1 on (column 3 empty).
 void Fill_BACnet_Rule_Grids(const Device& slave, Grid_Cells& read, Grid_Cells& write);

@@ -30,12 +30,10 @@ Device Slave(int32_t id, int32_t inputs, int32_t outputs)
 struct Rule_Grids {
   Rule_Grids()
   {
-    const Page_Layout page = BACnet_Set_Access_Page(nbyte_in, nbyte_out);
+    const Page_Layout page = BACnet_Set_Access_Page();
     Shape_Table(page.tables[0], read);
     Shape_Table(page.tables[1], write);
   }
-  int nbyte_in = 0;
-  int nbyte_out = 0;
   Grid_Cells read;
   Grid_Cells write;
 };
@@ -55,9 +53,7 @@ void Type_Rules(Device& slave, const std::vector<std::vector<std::string>>& read
 
 TEST(BACnet_Set_Access_Page, FirstFailureWithTheRowPrefixReadTableFirst)
 {
-  int nbyte_in = 10;
-  int nbyte_out = 2;
-  const Page_Layout page = BACnet_Set_Access_Page(nbyte_in, nbyte_out);
+  const Page_Layout page = BACnet_Set_Access_Page();
   Grid_Cells read, write;
   Shape_Table(page.tables[0], read);
   Shape_Table(page.tables[1], write);
@@ -65,33 +61,51 @@ TEST(BACnet_Set_Access_Page, FirstFailureWithTheRowPrefixReadTableFirst)
   read.Set_Row_Data(2, {"Binary Value", "1", "", "0", "", "", "N", ""});
   read.Set_Row_Data(3, {"Binary Value", "1", "", "12", "", "", "N", ""});
   write.Set_Row_Data(1, {"Binary Value", "x", "", "0", "", "", "N", ""});
-  auto failure = Check_Tables(page, {&read, &write}, {});
+  auto failure = Check_Tables(page, {&read, &write}, BACnet_Rules_Context(10, 2));
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->text, "Error row 3!! [BACnet in Read] Position must be between 0 and 9");
 
   read.Set_Cells(Rule_Col::Position, 3, "9");
-  failure = Check_Tables(page, {&read, &write}, {});
+  failure = Check_Tables(page, {&read, &write}, BACnet_Rules_Context(10, 2));
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->text, "Error row 1!! [BACnet in Write] Eng. Unit must be between 0 and 65535");
 
-  // The counts are read when the check runs.
   write.Set_Cells(Rule_Col::Eng_Unit, 1, "0");
-  nbyte_out = 0;
-  failure = Check_Tables(page, {&read, &write}, {});
+  failure = Check_Tables(page, {&read, &write}, BACnet_Rules_Context(10, 0));
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->text, "Error row 1!! [BACnet in Write] Position must be between 0 and -1");
 }
 
+// The layout holds nothing of a slave: the page's layout, made once, checks each slave's rules against
+// the byte counts given with the check.
+TEST(BACnet_Set_Access_Page, OneLayoutChecksEachSlaveWithTheCountsGivenWithTheCheck)
+{
+  const Page_Layout page = [] {
+    const Page_Layout made = BACnet_Set_Access_Page();
+    return made;
+  }();
+  Rule_Grids grids;
+  grids.read.Set_Row_Data(1, {"Analog Input", "62", "", "6", "", "4", "N", ""});
+  grids.write.Set_Row_Data(1, {"Analog Value", "62", "", "0", "", "2", "N", ""});
+  EXPECT_FALSE(Check_Tables(page, {&grids.read, &grids.write}, BACnet_Rules_Context(10, 2)));
+  auto failure = Check_Tables(page, {&grids.read, &grids.write}, BACnet_Rules_Context(9, 2));
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->text, "Error row 1!! [BACnet in Read] Too many bytes to save starting from the Position indicate");
+  failure = Check_Tables(page, {&grids.read, &grids.write}, BACnet_Rules_Context(10, 1));
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->text, "Error row 1!! [BACnet in Write] Too many bytes to save starting from the Position indicate");
+  EXPECT_EQ(page.file, nullptr) << "the page's callers fill and read its grids; it opens no file";
+}
+
 TEST(BACnet_Set_Access_Page, RowsBelowAnEmptyDataTypeAreRefusedNotDropped)
 {
-  int nbyte = 4;
-  const Page_Layout page = BACnet_Set_Access_Page(nbyte, nbyte);
+  const Page_Layout page = BACnet_Set_Access_Page();
   Grid_Cells read, write;
   Shape_Table(page.tables[0], read);
   Shape_Table(page.tables[1], write);
   read.Set_Row_Data(1, {"Binary Value", "1", "", "0", "", "", "N", ""});
   read.Set_Row_Data(3, {"Binary Value", "1", "", "0", "", "", "N", ""});
-  const auto failure = Check_Tables(page, {&read, &write}, {});
+  const auto failure = Check_Tables(page, {&read, &write}, BACnet_Rules_Context(4, 4));
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->text, "Error row 2!! The first column of this row is empty but rows below are filled: fill it in or delete the row");
 }
@@ -187,14 +201,15 @@ TEST(BACnet_Set_Access_Page, RoundTripToTheObjectTableAndTheMap)
 namespace {
 
 struct Access_Tables {
-  explicit Access_Tables(int type) : bacnet_type(type)
+  explicit Access_Tables(int type)
   {
     Set_BACnet_Access_Type(page, type);
+    context.bacnet_type = type;
     Shape_Table(page.tables[0], read);
     Shape_Table(page.tables[1], write);
   }
-  int bacnet_type;
-  Page_Layout page = BACnet_Access_Page(bacnet_type);
+  Page_Layout page = BACnet_Access_Page();
+  Check_Context context;
   Grid_Cells read;
   Grid_Cells write;
 };
@@ -214,7 +229,7 @@ TEST(BACnet_Access_Page, SavedFileByTypeKeepsTheAddressColumnAndTheVersionCommen
     Access_Tables tables(c.type);
     tables.read.Set_Row_Data(1, {c.address, "Analog Input", "1", "Present Value (85)", "4", "1000", "3", "0", "0", "t"});
     tables.write.Set_Row_Data(1, {c.address, "Analog Output", "Real", "2", "Present Value (85)", "1", "4", "Y", "N", "", "0", "12", "7", "w"});
-    EXPECT_FALSE(Check_Tables(tables.page, {&tables.read, &tables.write}, {}));
+    EXPECT_FALSE(Check_Tables(tables.page, {&tables.read, &tables.write}, tables.context));
     pugi::xml_document doc;
     Build_Tables_Document(tables.page, {&tables.read, &tables.write}, doc);
     const std::string a = c.address;
@@ -238,19 +253,36 @@ TEST(BACnet_Access_Page, TablesEndAtTheLeadingColumnOfTheType)
   Access_Tables without_address(2);
   without_address.read.Set_Row_Data(1, {"", "Analog Input", "1", "Present Value (85)", "4", "1000", "3", "0", "0", "t"});
   EXPECT_EQ(Last_Used_Row(without_address.page.tables[0], without_address.read), 1);
-  EXPECT_FALSE(Check_Tables(without_address.page, {&without_address.read, &without_address.write}, {}));
+  EXPECT_FALSE(Check_Tables(without_address.page, {&without_address.read, &without_address.write}, without_address.context));
+}
+
+// One layout serves every BACnet type: the address check follows the type given with the check.
+TEST(BACnet_Access_Page, TheAddressIsCheckedByTheTypeGivenWithTheCheck)
+{
+  Access_Tables tables(1);
+  tables.read.Set_Row_Data(1, {"12", "Analog Input", "1", "Present Value (85)", "4", "1000", "3", "0", "0", ""});
+  EXPECT_FALSE(Check_Tables(tables.page, {&tables.read, &tables.write}, tables.context));
+  tables.context.bacnet_type = 0;
+  auto failure = Check_Tables(tables.page, {&tables.read, &tables.write}, tables.context);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->text, "Error in Read, row 1!! IP Address is not correct");
+  tables.read.Set_Cells(BACnet_Read_Col::Address, 1, "255");
+  tables.context.bacnet_type = 1;
+  failure = Check_Tables(tables.page, {&tables.read, &tables.write}, tables.context);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->text, "Error in Read, row 1!! Slave ID must be between 0 and 254");
 }
 
 TEST(BACnet_Access_Page, ChecksCarryEachTablesPrefix)
 {
   Access_Tables tables(0);
   tables.read.Set_Row_Data(1, {"1.2.3", "Analog Input", "1", "Present Value (85)", "4", "1000", "3", "0", "0", ""});
-  auto failure = Check_Tables(tables.page, {&tables.read, &tables.write}, {});
+  auto failure = Check_Tables(tables.page, {&tables.read, &tables.write}, tables.context);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->text, "Error in Read, row 1!! IP Address is not correct");
   tables.read.Set_Cells(1, 1, "1.2.3.4");
   tables.write.Set_Row_Data(1, {"1.2.3.4", "Analog Output", "Double", "2", "Present Value (85)", "1", "4", "N", "N", "", "0", "0", "0", ""});
-  failure = Check_Tables(tables.page, {&tables.read, &tables.write}, {});
+  failure = Check_Tables(tables.page, {&tables.read, &tables.write}, tables.context);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->text, "Error in Write, row 1!! Data Type is not correct. Aspected Data Type is Real");
 }
@@ -291,12 +323,12 @@ TEST(BACnet_Access_Page, UnreadableFileIsReplacedOnlyAfterTheOverwriteQuestion)
   EXPECT_EQ(boxes.shown, (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The file is not well-formed XML: " + path}}));
 
   boxes.Answer_Next(Box_Answer::No);
-  EXPECT_FALSE(Confirm_Tables(tables.page, path, {&tables.read, &tables.write}, {}, session));
+  EXPECT_FALSE(Confirm_Tables(tables.page, path, {&tables.read, &tables.write}, tables.context, session));
   EXPECT_EQ(boxes.shown.back(), (Shown_Box{Box_Kind::Confirm_Yes_No, Lang(940)}));
   EXPECT_EQ(Expect_File_Bytes(path), "<BACnet_Master_Access><BACnet_Read>");
 
   boxes.Answer_Next(Box_Answer::Yes);
-  EXPECT_TRUE(Confirm_Tables(tables.page, path, {&tables.read, &tables.write}, {}, session));
+  EXPECT_TRUE(Confirm_Tables(tables.page, path, {&tables.read, &tables.write}, tables.context, session));
   EXPECT_EQ(Expect_File_Bytes(path).substr(0, 36), "<BACnet_Master_Access><BACnet_Read/>");
 }
 
@@ -306,6 +338,6 @@ TEST(BACnet_Access_Page, FailedSaveNamesTheFileAndKeepsThePageOpen)
   Access_Tables tables(2);
   const std::string path = project.Path("no_folder/BACnet_Master_Access.xml");
   Recorded_Messages boxes;
-  EXPECT_FALSE(Confirm_Tables(tables.page, path, {&tables.read, &tables.write}, {}, Table_Page_Session{}));
+  EXPECT_FALSE(Confirm_Tables(tables.page, path, {&tables.read, &tables.write}, tables.context, Table_Page_Session{}));
   EXPECT_EQ(boxes.shown, (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The file cannot be written: " + path}}));
 }

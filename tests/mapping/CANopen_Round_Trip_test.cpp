@@ -30,7 +30,7 @@ void Save_Page(const Page_Layout& page, const Temp_Project& project, const std::
   Page_Grids grids(page);
   std::size_t table = 0;
   for (const auto& row : first_rows) grids.Row(table++, 1, row);
-  ASSERT_FALSE(Check_Tables(page, grids.Pointers(), Slave_Summaries({Io_Gsd_Slave(3, 0, 4, {}), Io_Gsd_Slave(7, 8, 2, {})})));
+  ASSERT_FALSE(Check_Tables(page, grids.Pointers(), {.slaves = Slave_Summaries({Io_Gsd_Slave(3, 0, 4, {}), Io_Gsd_Slave(7, 8, 2, {})})}));
   ASSERT_TRUE(Save_Tables(page, project.Path(name), grids.Pointers()));
 }
 

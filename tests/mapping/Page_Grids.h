@@ -43,7 +43,7 @@ inline std::string Check_Text(const Page_Layout& page, const Check_Case& check, 
 {
   Page_Grids grids(page);
   for (const auto& [where, texts] : check.rows) grids.Row(static_cast<std::size_t>(where.first), where.second, texts);
-  const auto failure = Check_Tables(page, grids.Pointers(), slaves);
+  const auto failure = Check_Tables(page, grids.Pointers(), {.slaves = slaves});
   return failure ? failure->text : "";
 }
 

@@ -23,7 +23,7 @@ class PDO_Page_Flow : public ::testing::Test {
  protected:
   void Write(const std::string& text) { ASSERT_TRUE(Write_File_Atomic(path, text)); }
   Table_Page_Session Open() { return Open_Tables(PDO_Access_Page(), path, grids.Pointers()); }
-  bool Ok(const Table_Page_Session& session) { return Confirm_Tables(PDO_Access_Page(), path, grids.Pointers(), Slaves, session); }
+  bool Ok(const Table_Page_Session& session) { return Confirm_Tables(PDO_Access_Page(), path, grids.Pointers(), {.slaves = Slaves}, session); }
   void Enter_Valid_Row() { grids.Row(0, 1, {"1", "1", "3", "0", "", "", "", "", "", "", "", "0", ""}); }
 
   Recorded_Messages boxes;

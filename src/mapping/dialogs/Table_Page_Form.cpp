@@ -111,11 +111,19 @@ void Table_Page_Form::FormShow()
   if (layout_.file) session_ = Open_Tables(layout_, File_Path(), Grids());
 }
 
-bool Table_Page_Form::Controllo_dati() { return ::Controllo_dati(layout_, Grids(), Slaves); }
+Check_Context Table_Page_Form::Checks_Context() const
+{
+  Check_Context context;
+  context.slaves = Slaves;
+  return context;
+}
+
+bool Table_Page_Form::Controllo_dati() { return ::Controllo_dati(layout_, Grids(), Checks_Context()); }
 
 void Table_Page_Form::Btn_OKClick()
 {
-  const bool confirmed = layout_.file ? Confirm_Tables(layout_, File_Path(), Grids(), Slaves, session_) : Controllo_dati();
+  const bool confirmed =
+      layout_.file ? Confirm_Tables(layout_, File_Path(), Grids(), Checks_Context(), session_) : Controllo_dati();
   if (confirmed) accept();
 }
 

@@ -73,6 +73,8 @@ class Table_Page_Form : public Dialog_Frame {
   const std::string& File_Path() const;
   // Pages whose tables change with the project (key column, item lists) adjust their Page_Layout here.
   Page_Layout& Layout_To_Change() { return layout_; }
+  // What the checks know besides the cells: the network's slaves; pages that check more add it here.
+  virtual Check_Context Checks_Context() const;
 
  private:
   QPushButton* Add_Row_Button(const char* name, int& left, void (Table_Page_Form::*handler)());

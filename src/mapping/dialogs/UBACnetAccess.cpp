@@ -16,9 +16,9 @@ namespace {
 constexpr int Text_Select_BACnet_Type = 935;
 
 // The page is 1000 pixels wide on a screen up to 1150 pixels wide, else 1100.
-Page_Layout Page_For_Screen(const int& bacnet_type)
+Page_Layout Page_For_Screen()
 {
-  Page_Layout page = BACnet_Access_Page(bacnet_type);
+  Page_Layout page = BACnet_Access_Page();
   const QScreen* screen = QGuiApplication::primaryScreen();
   page.client_width = screen && screen->geometry().width() > 1150 ? 1100 : 1000;
   return page;
@@ -27,7 +27,7 @@ Page_Layout Page_For_Screen(const int& bacnet_type)
 }  // namespace
 
 TFBACnetAccess::TFBACnetAccess(QWidget* parent)
-    : Table_Page_Form(Page_For_Screen(App_BACnet_Type), parent), ACG1(Tables[0]), ACG2(Tables[1])
+    : Table_Page_Form(Page_For_Screen(), parent), ACG1(Tables[0]), ACG2(Tables[1])
 {
   connect(ACG1, &Column_Grid::Grid_Hint, this,
           [this](int col, int row, QString& hint) { hint = Q(Str_Hint_Read(ACG1->Table(), row, col)); });
@@ -39,6 +39,13 @@ void TFBACnetAccess::Read_BACnet_Type()
   if (!type) Show_Message(Box_Kind::Error, Lang(Text_Select_BACnet_Type));
   App_BACnet_Type = type.value_or(0);
   Set_BACnet_Access_Type(Layout_To_Change(), App_BACnet_Type);
+}
+
+Check_Context TFBACnetAccess::Checks_Context() const
+{
+  Check_Context context = Table_Page_Form::Checks_Context();
+  context.bacnet_type = App_BACnet_Type;
+  return context;
 }
 
 void TFBACnetAccess::Show_Address_Column()

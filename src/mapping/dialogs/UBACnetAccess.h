@@ -16,6 +16,9 @@ class TFBACnetAccess : public Table_Page_Form {
 
   void FormShow() override;
 
+ protected:
+  Check_Context Checks_Context() const override;
+
  private:
   void Read_BACnet_Type();
   void Show_Address_Column();

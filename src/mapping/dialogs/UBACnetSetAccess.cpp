@@ -30,7 +30,7 @@ constexpr Mode_Columns Edit_Columns{false, {150, 100, 0, 64, 64, 64, 40, 300}};
 }  // namespace
 
 TFBACnetSetAccess::TFBACnetSetAccess(QWidget* parent)
-    : Table_Page_Form(BACnet_Set_Access_Page(NByte_IN, NByte_OUT), parent),
+    : Table_Page_Form(BACnet_Set_Access_Page(), parent),
       ACG_BACnet_in_Read(Tables[0]),
       ACG_BACnet_in_Write(Tables[1])
 {
@@ -68,6 +68,8 @@ void TFBACnetSetAccess::Btn_OKClick()
 {
   if (Only_View || Controllo_dati()) accept();
 }
+
+Check_Context TFBACnetSetAccess::Checks_Context() const { return BACnet_Rules_Context(NByte_IN, NByte_OUT); }
 
 void TFBACnetSetAccess::Pick_Eng_Unit(Column_Grid& grid, int col, int row)
 {

@@ -22,6 +22,9 @@ class TFBACnetSetAccess : public Table_Page_Form {
   void FormShow() override;
   void Btn_OKClick() override;
 
+ protected:
+  Check_Context Checks_Context() const override;
+
  private:
   void Set_Columns_For_Mode();
   void Pick_Eng_Unit(Column_Grid& grid, int col, int row);

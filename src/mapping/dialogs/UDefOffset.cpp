@@ -80,17 +80,17 @@ void TFDefOffset::FormShow()
   const std::array<int, 2> texts = Def_Offset_Explanation_Texts(Model_Type);
   Label2->setText(Q(Lang(texts[0])));
   Label3->setText(Q(Lang(texts[1])));
-  Show(Model_Type, {File_Pargen, File_Net_Profi, File_DefOffset}, Grids());
-  if (!List_Slaves_DN.empty()) ACG_DN_Slaves->Set_Row(1);
+  Page.Show(Model_Type, {File_Pargen, File_Net_Profi, File_DefOffset}, Grids());
+  if (!Page.List_Slaves_DN.empty()) ACG_DN_Slaves->Set_Row(1);
   PageControl1->setCurrentIndex(0);
 }
 
 void TFDefOffset::ACG_DN_SlavesClick()
 {
-  TDefOffset_Page::ACG_DN_SlavesClick(ACG_DN_Slaves->Row() - 1, ACG_ByteIN->Table(), ACG_ByteOUT->Table());
+  Page.ACG_DN_SlavesClick(ACG_DN_Slaves->Row() - 1, ACG_ByteIN->Table(), ACG_ByteOUT->Table());
 }
 
 void TFDefOffset::bitbtn1Click()
 {
-  if (Confirm(Model_Type, File_DefOffset, ACG_ByteIN->Table(), ACG_ByteOUT->Table())) accept();
+  if (Page.Confirm(Model_Type, File_DefOffset, ACG_ByteIN->Table(), ACG_ByteOUT->Table())) accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Define Offset: the user places each byte of each PROFIBUS slave in the gateway's input and output
-// arrays (models 4, 5 and 10). The page shows one slave's bytes at a time; the steps live in
-// TDefOffset_Page.
+// arrays (models 4, 5 and 10). The page shows one slave's bytes at a time; its slaves, array sizes and
+// steps are its TDefOffset_Page, `Page`, which works on the cells of the grids.
 #include "mapping/UDefOffset.h"
 #include "platform/qt/Dialog_Frame.h"
 
@@ -11,11 +11,13 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-class TFDefOffset : public Dialog_Frame, public TDefOffset_Page {
+class TFDefOffset : public Dialog_Frame {
   Q_OBJECT
  public:
   explicit TFDefOffset(QWidget* parent = nullptr);
   void Set_Lang();
+
+  TDefOffset_Page Page;
 
   QLabel* Label1;
   Column_Grid* ACG_DN_Slaves;

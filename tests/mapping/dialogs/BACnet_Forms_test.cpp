@@ -99,3 +99,33 @@ TEST_F(BACnet_Forms, AccessPageWithoutTheTypeSaysSoAndShowsTheIpColumn)
   EXPECT_EQ(page.ACG1->Cells(1, 0), "IP Address");
   page.hide();
 }
+
+TEST_F(BACnet_Forms, RulesPageChecksAgainstTheCountsItWasGivenLast)
+{
+  TFBACnetSetAccess page;
+  page.NByte_IN = 4;
+  page.NByte_OUT = 0;
+  page.ACG_BACnet_in_Read->Table().Set_Row_Data(1, {"Analog Input", "62", "", "0", "", "4", "N", ""});
+  EXPECT_TRUE(page.Controllo_dati());
+  page.NByte_IN = 3;
+  EXPECT_FALSE(page.Controllo_dati());
+  EXPECT_EQ(boxes.shown, (std::vector<Shown_Box>{
+                             {Box_Kind::Error, "Error row 1!! [BACnet in Read] Too many bytes to save starting from the Position indicate"}}));
+}
+
+TEST_F(BACnet_Forms, AccessPageChecksTheAddressByTheTypeReadAtShowing)
+{
+  Model_Type = 9;
+  TFBACnetAccess page;
+  const std::vector<std::string> row = {"12", "Analog Input", "1", "Present Value (85)", "4", "1000", "3", "0", "0", ""};
+  for (int type : {1, 0}) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(Write_File_Atomic(File_Pargen, "<Par_Gen><BACnet_Master_Type>" + std::to_string(type) +
+                                                   "</BACnet_Master_Type></Par_Gen>"));
+    page.show();
+    page.ACG1->Table().Set_Row_Data(1, row);
+    EXPECT_EQ(page.Controllo_dati(), type == 1);
+    page.hide();
+  }
+  EXPECT_EQ(boxes.shown, (std::vector<Shown_Box>{{Box_Kind::Error, "Error in Read, row 1!! IP Address is not correct"}}));
+}

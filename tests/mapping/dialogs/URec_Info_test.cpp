@@ -153,7 +153,9 @@ TEST_F(Byte_Mapping, PicksGoBackOnOkOnly)
       Click(dialog, button);
     });
     Show_CAN_Receive_Info(slave_);
-    if (std::string(button) == "Btn_Cancel") EXPECT_EQ(slave_.Def_Rec_Frame_CAN, before.Def_Rec_Frame_CAN);
+    if (std::string(button) == "Btn_Cancel") {
+      EXPECT_EQ(slave_.Def_Rec_Frame_CAN, before.Def_Rec_Frame_CAN);
+    }
   }
   EXPECT_EQ(slave_.Def_Rec_Frame_CAN[0].Def_Byte, (std::array<std::string, 8>{"4", "5", "0", "2", "0", "0", "0", "0"}));
   EXPECT_EQ(slave_.Def_Rec_Frame_CAN[2].Def_Byte, (std::array<std::string, 8>{"9", "4", "0", "0", "0", "0", "0", "1"}));
