@@ -4,6 +4,7 @@
 #include "base/File_Texts.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "mapping/Mapping_Texts.h"
 #include "mapping/Row_Checks.h"
 #include "platform/Conversions.h"
 #include "platform/Xml_Document.h"
@@ -117,13 +118,15 @@ std::optional<std::string> Check_Read_Row(const Grid_Cells& grid, int row, int b
 {
   namespace Col = BACnet_Read_Col;
   const auto cell = [&](int col) { return grid.Cells(col, row); };
-  if (auto failure = Check_Address(cell(Col::Address), bacnet_type, 916, 917)) return failure;
-  if (!Check_Object_Type(cell(Col::Object_Type), BACnet_Access_List::Read)) return Lang(918);
-  if (!In_Range(cell(Col::Instance), 0, 65535)) return Lang(919);
-  if (!Check_Property(cell(Col::Property), BACnet_Access_List::Read, cell(Col::Object_Type))) return Lang(920);
-  if (!In_Range(cell(Col::NByte), 0, 255)) return Lang(921);
-  if (!In_Range(cell(Col::Poll_Time), 0, 100000000)) return Lang(922);
-  if (!In_Range(cell(Col::Max_Err), 0, 65535)) return Lang(923);
+  if (auto failure = Check_Address(cell(Col::Address), bacnet_type, Text_BACnet_Read_IP_Address, Text_BACnet_Read_Slave_ID))
+    return failure;
+  if (!Check_Object_Type(cell(Col::Object_Type), BACnet_Access_List::Read)) return Lang(Text_BACnet_Read_Object_Type);
+  if (!In_Range(cell(Col::Instance), 0, 65535)) return Lang(Text_BACnet_Read_Instance);
+  if (!Check_Property(cell(Col::Property), BACnet_Access_List::Read, cell(Col::Object_Type)))
+    return Lang(Text_BACnet_Read_Property);
+  if (!In_Range(cell(Col::NByte), 0, 255)) return Lang(Text_BACnet_Read_NByte);
+  if (!In_Range(cell(Col::Poll_Time), 0, 100000000)) return Lang(Text_BACnet_Read_Poll_Time);
+  if (!In_Range(cell(Col::Max_Err), 0, 65535)) return Lang(Text_BACnet_Read_Max_Err);
   return std::nullopt;
 }
 
@@ -131,21 +134,23 @@ std::optional<std::string> Check_Write_Row(const Grid_Cells& grid, int row, int 
 {
   namespace Col = BACnet_Write_Col;
   const auto cell = [&](int col) { return grid.Cells(col, row); };
-  if (auto failure = Check_Address(cell(Col::Address), bacnet_type, 925, 926)) return failure;
+  if (auto failure = Check_Address(cell(Col::Address), bacnet_type, Text_BACnet_Write_IP_Address, Text_BACnet_Write_Slave_ID))
+    return failure;
   const std::string object_type = cell(Col::Object_Type);
-  if (!Check_Object_Type(object_type, BACnet_Access_List::Write)) return Lang(927);
-  if (!In_Range(cell(Col::Instance), 0, 65535)) return Lang(928);
+  if (!Check_Object_Type(object_type, BACnet_Access_List::Write)) return Lang(Text_BACnet_Write_Object_Type);
+  if (!In_Range(cell(Col::Instance), 0, 65535)) return Lang(Text_BACnet_Write_Instance);
   const std::string property = cell(Col::Property);
-  if (!Check_Property(property, BACnet_Access_List::Write, object_type)) return Lang(929);
+  if (!Check_Property(property, BACnet_Access_List::Write, object_type)) return Lang(Text_BACnet_Write_Property);
   if (!Check_Data_Type(cell(Col::Data_Type), object_type, property)) {
     const std::string required = Aspected_Data_Type_Value(object_type, property);
-    return required.empty() ? Lang(930) : Lang(936) + required;
+    return required.empty() ? Lang(Text_BACnet_Write_Data_Type) : Lang(Text_BACnet_Write_Expected_Data_Type) + required;
   }
-  if (!In_Range(cell(Col::Priority), 0, 3)) return Lang(931);
+  if (!In_Range(cell(Col::Priority), 0, 3)) return Lang(Text_BACnet_Write_Priority);
   const int max_bytes = Check_Num_Byte_Max(cell(Col::Data_Type));
-  if (!In_Range(cell(Col::NByte), 0, max_bytes)) return Lang(932) + std::to_string(max_bytes);
-  if (Upper_Ascii(cell(Col::Timer)) == "Y" && !In_Range(cell(Col::Poll_Time), 0, 100000000)) return Lang(933);
-  if (!In_Range(cell(Col::Max_Err), 0, 65535)) return Lang(934);
+  if (!In_Range(cell(Col::NByte), 0, max_bytes)) return Lang(Text_BACnet_Write_NByte) + std::to_string(max_bytes);
+  if (Upper_Ascii(cell(Col::Timer)) == "Y" && !In_Range(cell(Col::Poll_Time), 0, 100000000))
+    return Lang(Text_BACnet_Write_Poll_Time);
+  if (!In_Range(cell(Col::Max_Err), 0, 65535)) return Lang(Text_BACnet_Write_Max_Err);
   return std::nullopt;
 }
 
@@ -269,7 +274,7 @@ Table_Layout Read_Table()
   table.rules = {Row_Function([](const Grid_Cells& grid, int row, const Row_Context& context) {
     return Check_BACnet_Access_Row(BACnet_Access_List::Read, grid, row, context.page.bacnet_type);
   })};
-  table.row_prefix = 915;
+  table.row_prefix = Text_BACnet_Read_Error_Row;
   return table;
 }
 
@@ -296,7 +301,7 @@ Table_Layout Write_Table()
   table.rules = {Row_Function([](const Grid_Cells& grid, int row, const Row_Context& context) {
     return Check_BACnet_Access_Row(BACnet_Access_List::Write, grid, row, context.page.bacnet_type);
   })};
-  table.row_prefix = 924;
+  table.row_prefix = Text_BACnet_Write_Error_Row;
   return table;
 }
 
@@ -316,9 +321,9 @@ Page_Layout BACnet_Access_Page()
   page.cancel_text = 881;
   page.delete_text = 882;
   page.insert_text = 883;
-  page.delete_question = 914;
+  page.delete_question = Text_BACnet_Access_Delete_Question;
   page.lists_required = true;
-  page.replace_question = 940;
+  page.replace_question = Text_Overwrite_Existing_File;
   page.save_failed_text = Text_File_Not_Written;
   page.client_width = 1000;
   page.client_height = 480;

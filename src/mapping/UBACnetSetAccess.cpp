@@ -2,6 +2,7 @@
 
 #include "base/File_Texts.h"
 #include "base/ULanguage.h"
+#include "mapping/Mapping_Texts.h"
 #include "mapping/Table_File.h"
 #include "platform/Conversions.h"
 #include "platform/Xml_Document.h"
@@ -22,22 +23,22 @@ struct Data_Type_Row {
 
 // In list order; the read and write lists keep this order.
 const Data_Type_Row Data_Type_Table[] = {
-    {"Analog Input", true, false, "", 1, 4, 937},
-    {"Analog Out", false, true, "4", 0, 0, 0},
-    {"Analog Value", true, true, "4", 1, 4, 1183},
-    {"Binary Input", true, false, "", 0, 0, 0},
-    {"Binary Out", false, true, "1", 0, 0, 0},
-    {"Binary Value", true, true, "1", 0, 0, 0},
-    {"Positive Integer Value", true, true, "4", 1, 4, 938},
-    {"Large Analog Value", true, true, "8", 1, 8, 939},
-    {"Integer Value", true, true, "4", 0, 0, 0},
-    {"Multi State Input", true, false, "", 1, 4, 1184},
-    {"Multi State Output", false, true, "4", 0, 0, 0},
-    {"Multi State Value", true, true, "4", 1, 4, 1185},
-    {"Life Safety Point", true, false, "", 1, 2, 1186},
-    {"Life Safety Zone", true, false, "", 1, 2, 1187},
-    {"Access Door", true, true, "1", 1, 1, 1188},
-    {"Accumulator", true, false, "", 1, 4, 1189},
+    {"Analog Input", true, false, "", 1, 4, Text_Length_Of_Analog_Input},
+    {"Analog Out", false, true, "4", 0, 0, No_Text},
+    {"Analog Value", true, true, "4", 1, 4, Text_Length_Of_Analog_Value},
+    {"Binary Input", true, false, "", 0, 0, No_Text},
+    {"Binary Out", false, true, "1", 0, 0, No_Text},
+    {"Binary Value", true, true, "1", 0, 0, No_Text},
+    {"Positive Integer Value", true, true, "4", 1, 4, Text_Length_Of_Positive_Integer_Value},
+    {"Large Analog Value", true, true, "8", 1, 8, Text_Length_Of_Large_Analog_Value},
+    {"Integer Value", true, true, "4", 0, 0, No_Text},
+    {"Multi State Input", true, false, "", 1, 4, Text_Length_Of_Multi_State_Input},
+    {"Multi State Output", false, true, "4", 0, 0, No_Text},
+    {"Multi State Value", true, true, "4", 1, 4, Text_Length_Of_Multi_State_Value},
+    {"Life Safety Point", true, false, "", 1, 2, Text_Length_Of_Life_Safety_Point},
+    {"Life Safety Zone", true, false, "", 1, 2, Text_Length_Of_Life_Safety_Zone},
+    {"Access Door", true, true, "1", 1, 1, Text_Length_Of_Access_Door},
+    {"Accumulator", true, false, "", 1, 4, Text_Length_Of_Accumulator},
 };
 
 const Data_Type_Row* Find_Data_Type(const std::string& text)
@@ -55,8 +56,11 @@ struct List_Texts {
 
 List_Texts Texts_Of(BACnet_Rule_List list)
 {
-  if (list == BACnet_Rule_List::Read) return {433, 434, 435, 436, 1190, "Binary Input"};
-  return {437, 438, 439, 440, 1191, "Binary Out"};
+  if (list == BACnet_Rule_List::Read)
+    return {Text_BACnet_In_Read_Eng_Unit, Text_BACnet_In_Read_Position, Text_BACnet_In_Read_Bit,
+            Text_BACnet_In_Read_Last_Byte, Text_BACnet_In_Read_Negative_Length, "Binary Input"};
+  return {Text_BACnet_In_Write_Eng_Unit, Text_BACnet_In_Write_Position, Text_BACnet_In_Write_Bit,
+          Text_BACnet_In_Write_Last_Byte, Text_BACnet_In_Write_Negative_Length, "Binary Out"};
 }
 
 int64_t Number_Or(const Grid_Cells& grid, int col, int row, int32_t fallback)
@@ -190,7 +194,7 @@ Page_Layout BACnet_Set_Access_Page()
   page.cancel_text = 429;
   page.delete_text = 430;
   page.row_prefix = Text_BACnet_Error_Row;
-  page.delete_question = 431;
+  page.delete_question = Text_BACnet_Delete_Question;
   page.client_width = 874;
   page.client_height = 337;
   return page;

@@ -29,7 +29,6 @@ inline constexpr int Count = 9;
 }  // namespace BACnet_Rule_Col
 
 inline constexpr int BACnet_Rule_Rows = 2000;
-inline constexpr int Text_BACnet_Error_Row = 432;
 
 // The Data Type items of a table, in list order (13 read types, 10 write types).
 const std::vector<std::string>& BACnet_Data_Types(BACnet_Rule_List list);

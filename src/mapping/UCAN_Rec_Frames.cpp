@@ -1,5 +1,7 @@
 #include "mapping/UCAN_Rec_Frames.h"
 
+#include "mapping/Mapping_Texts.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 constexpr int32_t Max_Standard_Cob_ID = 0x7FF;
 constexpr int32_t Max_Extended_Cob_ID = 0x1FFFFFFF;
 constexpr int32_t Max_Time_Ms = 10000000;
-constexpr int Text_Cob_ID_Zero = 1175;
 const char* const Standard_Frame = "2.0A (11 bits)";
 
 // The texts of one form: the receive form's from 990, the send form's from 1037.
@@ -22,8 +23,10 @@ struct Frame_Form_Texts {
   int client_width;
 };
 
-const Frame_Form_Texts Receive_Texts = {"FCAN_Rec_Frames", 990, 992, 998, 1004, 1009, 1010, 792};
-const Frame_Form_Texts Send_Texts = {"FCAN_Send_Frame", 1037, 1039, 1045, 1052, 1057, 1058, 757};
+const Frame_Form_Texts Receive_Texts = {"FCAN_Rec_Frames", 990, 992, 998, Text_Receive_Frame_Error_Row, Text_Receive_Frame_Timeout,
+                                        Text_Receive_Frame_Delete_Question, 792};
+const Frame_Form_Texts Send_Texts = {"FCAN_Send_Frame", 1037, 1039, 1045, Text_Send_Frame_Error_Row, Text_Send_Frame_Timer,
+                                     Text_Send_Frame_Delete_Question, 757};
 
 std::vector<Column_Layout> Frame_Columns(CAN_Side side, int first_header)
 {

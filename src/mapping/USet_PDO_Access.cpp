@@ -2,6 +2,7 @@
 
 #include "base/Program_State.h"
 #include "mapping/CANopen_Page.h"
+#include "mapping/Mapping_Texts.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ Table_Layout Receive_PDO()
   table.columns = PDO_Columns(717);
   table.columns.push_back(Text_Column(729, "TimeOut", 70));
   table.columns.push_back(Text_Column(730, "Mnemonic", 150));
-  table.rules = PDO_Rules(751, Slave_Bytes::Outputs);
-  table.rules.push_back(Signed_Range(12, 0, Max_Time, 762));
+  table.rules = PDO_Rules(Text_Receive_PDO_First_Check, Slave_Bytes::Outputs);
+  table.rules.push_back(Signed_Range(12, 0, Max_Time, Text_Receive_PDO_Timeout));
   return table;
 }
 
@@ -44,9 +45,9 @@ Table_Layout Transmit_PDO()
   table.columns.push_back(Text_Column(743, "Send_Time", 70));
   table.columns.push_back(Check_Column(744, "On_Change", 70));
   table.columns.push_back(Text_Column(745, "Mnemonic", 150));
-  table.rules = PDO_Rules(763, Slave_Bytes::Inputs);
+  table.rules = PDO_Rules(Text_Transmit_PDO_First_Check, Slave_Bytes::Inputs);
   // A send time of 0 would make the gateway send without pause: the lowest is 1, as the message says.
-  table.rules.push_back(Signed_Range(12, 1, Max_Time, 774));
+  table.rules.push_back(Signed_Range(12, 1, Max_Time, Text_Transmit_PDO_Send_Time));
   return table;
 }
 

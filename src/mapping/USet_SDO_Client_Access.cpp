@@ -2,6 +2,7 @@
 
 #include "base/Program_State.h"
 #include "mapping/CANopen_Page.h"
+#include "mapping/Mapping_Texts.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ Table_Layout SDO_Read()
   Table_Layout table = Make_Table("SDO_Read", Table_Rows, "TS_SDO_Read", "sga", 777);
   table.columns = Object_Columns(779);
   Add_Slave_Columns(table.columns, 785);
-  table.rules = Object_Rules(809, 6, Slave_Bytes::Outputs);
+  table.rules = Object_Rules(Text_SDO_Read_First_Check, 6, Slave_Bytes::Outputs);
   return table;
 }
 
@@ -56,7 +57,7 @@ Table_Layout SDO_Write()
   table.columns = Object_Columns(791);
   table.columns.push_back(Check_Column(797, "On_Change", 70));
   Add_Slave_Columns(table.columns, 798);
-  table.rules = Object_Rules(819, 7, Slave_Bytes::Inputs);
+  table.rules = Object_Rules(Text_SDO_Write_First_Check, 7, Slave_Bytes::Inputs);
   return table;
 }
 

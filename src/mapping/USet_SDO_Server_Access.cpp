@@ -2,6 +2,7 @@
 
 #include "base/Program_State.h"
 #include "mapping/CANopen_Page.h"
+#include "mapping/Mapping_Texts.h"
 
 namespace {
 
@@ -42,8 +43,9 @@ Page_Layout Make_Page()
 {
   // A client reading an object gets the slave's input bytes; one writing it sets its output bytes.
   return CANopen_Page("FSet_SDO_Server_Access", &File_SDO_Server_Access, "PROFIBUS_Master_to_SDO_Server_CANopen",
-                      Server_Table("SDO_Read", "TS_SDO_Read", "sga", 831, 833, 858, Slave_Bytes::Inputs),
-                      Server_Table("SDO_Write", "TS_SDO_Write", "sgb", 832, 843, 866, Slave_Bytes::Outputs), 829, 853);
+                      Server_Table("SDO_Read", "TS_SDO_Read", "sga", 831, 833, Text_SDO_In_Read_First_Check, Slave_Bytes::Inputs),
+                      Server_Table("SDO_Write", "TS_SDO_Write", "sgb", 832, 843, Text_SDO_In_Write_First_Check, Slave_Bytes::Outputs),
+                      829, 853);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/ULanguage.h"
 #include "platform/Conversions.h"
+#include "profibus/Profibus_Texts.h"
 
 namespace {
 
@@ -24,5 +25,5 @@ int Watchdog_Time(const std::string& fact1, const std::string& fact2)
 std::string Watchdog_Text(const std::string& fact1, const std::string& fact2)
 {
   const int time = Watchdog_Time(fact1, fact2);
-  return time == 0 ? Lang(202) : std::to_string(time) + Lang(201);
+  return time == 0 ? Lang(Text_Watchdog_Invalid) : std::to_string(time) + Lang(Text_Watchdog_Unit);
 }

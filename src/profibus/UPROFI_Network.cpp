@@ -56,7 +56,7 @@ bool Place_Copy(const std::string& source, const std::string& project_folder, Pl
   copy.Copy_Path = copy.Decode_File = plan.Copy_Path;
   if (plan.Is_The_Copy) return true;
   if (plan.Target_Exists) {
-    if (Show_Message(Box_Kind::Confirm_Yes_No, Lang(185)) != Box_Answer::Yes) return false;
+    if (Show_Message(Box_Kind::Confirm_Yes_No, Lang(Text_Same_Gsd_File_Name_Question)) != Box_Answer::Yes) return false;
     copy.Decode_File = Pending_Copy_Path(plan.Copy_Path);
   }
   if (Copy_GSD_File(source, copy.Decode_File)) return true;
@@ -129,23 +129,26 @@ std::string First_Same_Key(const std::vector<Device>& devices, Key key, int firs
 
 // ---- The tree ----
 
-std::string Root_Text(int model) { return Hardware_Code(model) + " " + Lang(model == 3 ? 187 : 186); }
+std::string Root_Text(int model)
+{
+  return Hardware_Code(model) + " " + Lang(model == 3 ? Text_Root_Slaves_Simulated : Text_Root_Master);
+}
 
 Slave_Tree_Texts Slave_Texts(int model, const Device& device)
 {
   Slave_Tree_Texts texts;
-  texts.Node = device.Model_N + Lang(174) + std::to_string(device.ID);
-  if (Shows_Modbus_ID(model)) texts.Node += Lang(175) + std::to_string(device.ID_Modbus);
+  texts.Node = device.Model_N + Lang(Text_Node_ID) + std::to_string(device.ID);
+  if (Shows_Modbus_ID(model)) texts.Node += Lang(Text_Node_Modbus_ID) + std::to_string(device.ID_Modbus);
   texts.Details = {
-      Lang(176) + device.Model_N,
-      Lang(177) + device.Vendor_N,
-      Lang(178) + Ident_Number_Hex(device.Index_N),
-      Lang(179) + std::to_string(device.Prm_Data.size()),
-      Lang(180) + Prm_Data_Hex(device.Prm_Data),
-      Lang(181) + std::to_string(device.Num_Inp),
-      Lang(182) + std::to_string(device.Num_Out),
-      Lang(device.Mod_Conf_readed_from_Slave ? 183 : 184),
-      Lang(977) + device.Nome_GDS,
+      Lang(Text_Detail_Model_Name) + device.Model_N,
+      Lang(Text_Detail_Vendor_Name) + device.Vendor_N,
+      Lang(Text_Detail_Ident_Number) + Ident_Number_Hex(device.Index_N),
+      Lang(Text_Detail_Prm_Data_Len) + std::to_string(device.Prm_Data.size()),
+      Lang(Text_Detail_Prm_Data) + Prm_Data_Hex(device.Prm_Data),
+      Lang(Text_Detail_Number_Input) + std::to_string(device.Num_Inp),
+      Lang(Text_Detail_Number_Output) + std::to_string(device.Num_Out),
+      Lang(device.Mod_Conf_readed_from_Slave ? Text_Detail_Modules_Read_From_Device : Text_Detail_Modules_From_Gsd),
+      Lang(Text_Detail_Gsd_File_Name) + device.Nome_GDS,
   };
   return texts;
 }
@@ -259,11 +262,13 @@ Net_File_Result Load_Network(const Network_File_Paths& paths, int model, Network
 
 std::string check_IDs(int model, const std::vector<Device>& devices)
 {
-  std::string message = First_Same_Key(devices, [](const Device& d) { return d.ID; }, 188, 189);
+  std::string message =
+      First_Same_Key(devices, [](const Device& d) { return d.ID; }, Text_Same_Profibus_ID_Device, Text_Same_Profibus_ID_As);
   if (message.empty() && Shows_Modbus_ID(model))
-    message = First_Same_Key(devices, [](const Device& d) { return d.ID_Modbus; }, 190, 191);
+    message = First_Same_Key(devices, [](const Device& d) { return d.ID_Modbus; }, Text_Same_Modbus_ID_Device,
+                             Text_Same_Modbus_ID_As);
   if (message.empty() && std::count_if(devices.begin(), devices.end(), [](const Device& d) { return d.Send_in_Broadcast; }) > 1)
-    message = Lang(877);
+    message = Lang(Text_One_Broadcast_Only);
   return message;
 }
 

@@ -2,6 +2,7 @@
 // The network page's logic without widgets: the texts of its tree, which slave a selection names,
 // the slave editor's input and the storing of its result, adding and modifying a slave (with the GSD
 // copy), loading the files with a report per file, the OK checks and the save.
+#include "profibus/Profibus_Texts.h"
 #include "profibus/UNet_Files.h"
 #include "profibus/UPROFI_Network_Actions.h"
 
@@ -9,12 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Message texts of the page.
-inline constexpr int Text_Gsd_Not_Copied = 1140;
-inline constexpr int Text_Gsd_Not_Replaced = 1141;
-inline constexpr int Text_Overwrite_Unloaded = 1142;
-inline constexpr int Text_Overwrite_Unloaded_Question = 1143;
 
 // ---- The tree ----
 

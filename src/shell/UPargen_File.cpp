@@ -3,6 +3,7 @@
 #include "base/Model_Table.h"
 #include "platform/Conversions.h"
 #include "platform/Xml_Document.h"
+#include "shell/Shell_Texts.h"
 
 #include <cstdint>
 
@@ -203,28 +204,23 @@ class Check_Run {
   std::optional<int> failure;
 };
 
-constexpr int IP_Texts = 70;
-constexpr int Subnet_Texts = 74;
-constexpr int Gateway_Texts = 78;
-constexpr int Companion_IP_Texts = 84;
-
 void Check_Address(Check_Run& run, const Pargen_Values& v)
 {
-  run.Parts(v.Eth_IP, IP_Texts);
-  run.Parts(v.Eth_SM, Subnet_Texts);
-  run.Parts(v.Eth_GAT, Gateway_Texts);
+  run.Parts(v.Eth_IP, Text_IP_Address_Parts);
+  run.Parts(v.Eth_SM, Text_Subnet_Mask_Parts);
+  run.Parts(v.Eth_GAT, Text_Gateway_Parts);
 }
 
 void Check_Ethernet_Port(Check_Run& run, const Pargen_Values& v)
 {
-  run.Range(v.Eth_PORT, 0, 65535, 82);
-  run.Not_Equal(v.Eth_PORT, 10000, 83);
+  run.Range(v.Eth_PORT, 0, 65535, Text_Port_Range);
+  run.Not_Equal(v.Eth_PORT, 10000, Text_Port_Not_10000);
 }
 
 void Check_Model_Group(Check_Run& run, int model, const Pargen_Values& v)
 {
   switch (model) {
-    case 0: run.Range(v.Modbus_Answer_Delay, 0, 4294967295LL, 69); break;
+    case 0: run.Range(v.Modbus_Answer_Delay, 0, 4294967295LL, Text_Modbus_Answer_Delay_Range); break;
     case 1:
       Check_Address(run, v);
       Check_Ethernet_Port(run, v);
@@ -233,38 +229,38 @@ void Check_Model_Group(Check_Run& run, int model, const Pargen_Values& v)
     case 3:
       Check_Address(run, v);
       Check_Ethernet_Port(run, v);
-      run.Parts(v.Eth_IP_Dest, Companion_IP_Texts);
-      run.Range(v.Eth_PORT_Dest, 0, 65535, 88);
-      run.Not_Same(v.Eth_PORT_Dest, v.Eth_PORT, 89);
-      run.Not_Equal(v.Eth_PORT_Dest, 10000, 90);
+      run.Parts(v.Eth_IP_Dest, Text_Companion_IP_Parts);
+      run.Range(v.Eth_PORT_Dest, 0, 65535, Text_Companion_Port_Range);
+      run.Not_Same(v.Eth_PORT_Dest, v.Eth_PORT, Text_Companion_Port_Not_Port);
+      run.Not_Equal(v.Eth_PORT_Dest, 10000, Text_Companion_Port_Not_10000);
       break;
     case 4:
       Check_Address(run, v);
-      run.Range(v.Num_Byte_IN, 0, 500, 91);
-      run.Range(v.Num_Byte_OUT, 0, 500, 92);
+      run.Range(v.Num_Byte_IN, 0, 500, Text_Num_Byte_In_Range);
+      run.Range(v.Num_Byte_OUT, 0, 500, Text_Num_Byte_Out_Range);
       break;
     case 5:
     case 10:
-      run.Range(v.DN_ID_Device, 0, 63, 93);
-      run.Range(v.DN_Num_Byte_IN, 0, 455, 94);
-      run.Range(v.DN_Num_Byte_OUT, 0, 455, 95);
+      run.Range(v.DN_ID_Device, 0, 63, Text_DeviceNet_ID_Range);
+      run.Range(v.DN_Num_Byte_IN, 0, 455, Text_DeviceNet_Num_Byte_In_Range);
+      run.Range(v.DN_Num_Byte_OUT, 0, 455, Text_DeviceNet_Num_Byte_Out_Range);
       break;
     case 6:
       Check_Address(run, v);
-      run.Range(v.Eth_PORT, 34964, 34964, 96);
+      run.Range(v.Eth_PORT, 34964, 34964, Text_Profinet_Port);
       break;
     case 7:
     case 9:
       Check_Address(run, v);
-      run.Range(v.Eth_PORT, 0, 65535, 405);
-      run.Not_Equal(v.Eth_PORT, 10000, 405);
-      run.Range(v.BACnet_Device_Identifier, 0, 65536, 406);
+      run.Range(v.Eth_PORT, 0, 65535, Text_BACnet_Port);
+      run.Not_Equal(v.Eth_PORT, 10000, Text_BACnet_Port);
+      run.Range(v.BACnet_Device_Identifier, 0, 65536, Text_BACnet_Device_Identifier_Range);
       break;
     case 8:
     case 13:
-      run.Range(v.CANopen_ID, 1, 127, 407);
-      if (v.CANopen_Net_Operational) run.Range(v.CANopen_Delay, 0, 255, 408);
-      run.Range(v.CANopen_SDO_Timeout, 0, 100000, 409);
+      run.Range(v.CANopen_ID, 1, 127, Text_CANopen_ID_Range);
+      if (v.CANopen_Net_Operational) run.Range(v.CANopen_Delay, 0, 255, Text_CANopen_Delay_Range);
+      run.Range(v.CANopen_SDO_Timeout, 0, 100000, Text_CANopen_SDO_Timeout_Range);
       break;
     default:
       break;
@@ -360,11 +356,11 @@ Pargen_Values Read_Pargen_Text(const std::string& text, int model)
 std::optional<int> Controllo_Dati(int model, const Pargen_Values& values)
 {
   Check_Run run;
-  run.Range(values.Profi_ID, 1, 125, 68);
+  run.Range(values.Profi_ID, 1, 125, Text_Profibus_ID_Range);
   Check_Model_Group(run, model, values);
   if (Has_Program_Port(model)) {
-    run.Parts(values.Eth_IP, IP_Texts);
-    run.Parts(values.Eth_SM, Subnet_Texts);
+    run.Parts(values.Eth_IP, Text_IP_Address_Parts);
+    run.Parts(values.Eth_SM, Text_Subnet_Mask_Parts);
   }
   return run.failure;
 }
