@@ -6,14 +6,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QToolTip>
 
 namespace {
@@ -159,17 +165,99 @@ TEST_F(Column_Grid_Test, EachDropDownOffersItsColumnsItems)
   }
 }
 
-TEST_F(Column_Grid_Test, AFixedListReportsThePick)
+TEST_F(Column_Grid_Test, APickInTheOpenListEndsTheEdit)
 {
   Recorded_Events recorded(grid);
   auto* combo = Open_Editor<QComboBox>(2, 5);
   ASSERT_NE(combo, nullptr);
-
-  Press_Key(combo, Qt::Key_Down);
-  EXPECT_EQ(grid.Cells(2, 5), "2.0A (11 bits)");
-  EXPECT_THAT(recorded.events, ElementsAre("Cell_Edited 2,5", "Combo_Change 2,5 2.0A (11 bits)"));
+  combo->showPopup();
+  Press_Key(combo->view(), Qt::Key_Down);
+  Press_Key(combo->view(), Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(2, 5), "2.0B (29 bits)");
+  EXPECT_THAT(recorded.events, ElementsAre("Cell_Edited 2,5", "Combo_Change 2,5 2.0B (29 bits)"));
   QApplication::processEvents();
   EXPECT_EQ(grid.viewport()->findChild<QComboBox*>(), nullptr) << "picking closes the list";
+}
+
+TEST_F(Column_Grid_Test, KeysOnTheClosedListChooseAndEnterOrLeavingTheCellKeepsTheChoice)
+{
+  struct Case {
+    const char* how;
+    std::function<void()> end_edit;
+  };
+  const std::vector<Case> cases = {
+      {"Enter", [this] { Press_Key(QApplication::focusWidget(), Qt::Key_Return); }},
+      {"a click on another cell", [this] { Click_Cell(1, 1); }},
+  };
+  int row = 2;
+  for (const Case& c : cases) {
+    Recorded_Events recorded(grid);
+    QPointer<QComboBox> combo = Open_Editor<QComboBox>(2, row);
+    ASSERT_TRUE(combo);
+    Press_Key(combo, Qt::Key_Down);
+    ASSERT_TRUE(combo) << c.how << ": the first key closed the list";
+    Press_Key(combo, Qt::Key_Down);
+    EXPECT_EQ(grid.Cells(2, row), "") << c.how << ": nothing is kept while the list is open";
+    EXPECT_TRUE(combo->isVisible()) << c.how;
+    c.end_edit();
+    EXPECT_EQ(grid.Cells(2, row), "2.0B (29 bits)") << c.how;
+    EXPECT_THAT(recorded.events, ::testing::IsSupersetOf({"Cell_Edited 2," + std::to_string(row),
+                                                          "Combo_Change 2," + std::to_string(row) + " 2.0B (29 bits)"}))
+        << c.how;
+    ++row;
+  }
+}
+
+TEST_F(Column_Grid_Test, TypingIntoAClosedListCellSelectsTheMatchingItem)
+{
+  std::vector<std::string> numbers;
+  for (int n = 0; n < 16; ++n) numbers.push_back(std::to_string(n));
+  grid.Set_Editor(3, Cell_Editor::Fixed_List, numbers);
+  Recorded_Events recorded(grid);
+  Unhurried_Keyboard_Search unhurried;
+  grid.setFocus();
+  grid.Select_Cell(3, 4);
+  Press_Key(&grid, Qt::Key_1, "1");  // opens the cell's list with the key
+  Press_Key(QApplication::focusWidget(), Qt::Key_2, "2");
+  auto* combo = grid.viewport()->findChild<QComboBox*>();
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->currentText(), "12");
+  Press_Key(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(3, 4), "12");
+  EXPECT_THAT(recorded.events, ElementsAre("Cell_Edited 3,4", "Combo_Change 3,4 12"));
+}
+
+TEST(Column_Grid_In_A_Dialog, EnterActsOnTheCellAndPressesNoButton)
+{
+  QDialog dialog;
+  auto* grid = new Column_Grid(&dialog);
+  grid->Set_ColCount(3);
+  grid->Set_RowCount(5);
+  grid->Set_Editor(2, Cell_Editor::Fixed_List, {"a", "b"});
+  grid->resize(300, 200);
+  auto* button = new QPushButton("Delete Row", &dialog);
+  button->move(0, 210);
+  int pressed = 0;
+  QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+  dialog.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(button->isDefault()) << "a dialog's first push button is its default unless another is set";
+
+  grid->setFocus();
+  grid->Select_Cell(1, 1);
+  Press_Key(grid, Qt::Key_F2);
+  Type_Text(QApplication::focusWidget(), "Pump");
+  Press_Key(QApplication::focusWidget(), Qt::Key_Return);
+  Press_Key(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(grid->Cells(1, 1), "Pump");
+
+  grid->Select_Cell(2, 1);
+  Press_Key(grid, Qt::Key_B, "b");
+  Press_Key(QApplication::focusWidget(), Qt::Key_Return);
+  Press_Key(QApplication::focusWidget(), Qt::Key_Enter);
+  EXPECT_EQ(grid->Cells(2, 1), "b");
+  EXPECT_EQ(pressed, 0);
+  EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(Column_Grid_Test, AFixedListLeftWithoutAPickKeepsTheCellsText)
