@@ -1,5 +1,6 @@
 #include "platform/qt/Column_Grid.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
@@ -110,7 +111,13 @@ class Cell_Combo : public QComboBox {
   void keyPressEvent(QKeyEvent* event) override
   {
     in_place_ = true;
-    QComboBox::keyPressEvent(event);
+    // A space in the middle of a search belongs to the item's name ("Binary Value"): it searches on
+    // instead of opening the list, as the space bar does otherwise.
+    if (searching_ && event->key() == Qt::Key_Space)
+      Search_On(event->text());
+    else
+      QComboBox::keyPressEvent(event);
+    searching_ = !isEditable() && Is_Typed_Character(*event);
     in_place_ = false;
   }
   void wheelEvent(QWheelEvent* event) override
@@ -121,8 +128,27 @@ class Cell_Combo : public QComboBox {
   }
 
  private:
+  static bool Is_Typed_Character(const QKeyEvent& event)
+  {
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint() && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  }
+
+  // Goes on with the keyboard search of the closed box, which its list keeps.
+  void Search_On(const QString& text)
+  {
+    QAbstractItemView* list = view();
+    list->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+    list->keyboardSearch(text);
+    const int found = list->currentIndex().row();
+    if (found < 0 || found == currentIndex()) return;
+    setCurrentIndex(found);
+    Set_Chosen();
+  }
+
   bool in_place_ = false;
   bool chosen_ = false;
+  bool searching_ = false;  // the last key was a character searched for
 };
 
 // Editors by column kind: a line edit for text, a Cell_Combo for the two drop-down kinds; a

@@ -158,7 +158,9 @@ TEST_F(BACnet_Journey, ObjectMapIsWrittenAndAnExistingOneKeptOnNo)
       user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
       Expect_Still_Running(user, "the object map's save dialog");
       EXPECT_EQ(Expect_File_Bytes(Project("map.csv")), expected);
-      if (run == 0) ASSERT_TRUE(Write_File_Atomic(Project("map.csv"), expected));
+      if (run == 0) {
+        ASSERT_TRUE(Write_File_Atomic(Project("map.csv"), expected));
+      }
     }
     ASSERT_EQ(user.Boxes().size(), 1u);
     EXPECT_EQ(user.Boxes()[0].text, Lang(940));

@@ -53,9 +53,10 @@ std::vector<std::string> Items_Of(const QComboBox* combo)
   return items;
 }
 
+// Types each character with its key, as the keyboard sends it (the space bar as Qt::Key_Space).
 void Type_Text(QWidget* target, const QString& text)
 {
-  for (QChar c : text) Press_Key(target, 0, QString(c));
+  for (QChar c : text) Press_Key(target, c.toUpper().unicode(), QString(c));
 }
 
 // The receive frame table of the CAN pages: 51 rows, N | CobID | Type (list) | Dimension |
@@ -189,9 +190,10 @@ TEST_F(Column_Grid_Test, KeysOnTheClosedListChooseAndEnterOrLeavingTheCellKeepsT
       {"Enter", [this] { Press_Key(QApplication::focusWidget(), Qt::Key_Return); }},
       {"a click on another cell", [this] { Click_Cell(1, 1); }},
   };
+  Recorded_Events recorded(grid);
   int row = 2;
   for (const Case& c : cases) {
-    Recorded_Events recorded(grid);
+    recorded.events.clear();
     QPointer<QComboBox> combo = Open_Editor<QComboBox>(2, row);
     ASSERT_TRUE(combo);
     Press_Key(combo, Qt::Key_Down);
@@ -212,19 +214,35 @@ TEST_F(Column_Grid_Test, TypingIntoAClosedListCellSelectsTheMatchingItem)
 {
   std::vector<std::string> numbers;
   for (int n = 0; n < 16; ++n) numbers.push_back(std::to_string(n));
-  grid.Set_Editor(3, Cell_Editor::Fixed_List, numbers);
-  Recorded_Events recorded(grid);
+  const std::vector<std::string> types = {"Binary Out", "Binary Value", "Integer Value"};
+  struct Case {
+    const std::vector<std::string>& items;
+    QString typed;
+    std::string picked;
+  };
+  const std::vector<Case> cases = {{numbers, "12", "12"}, {numbers, "7", "7"}, {types, "Binary Value", "Binary Value"},
+                                   {types, "bin", "Binary Out"}, {types, "I", "Integer Value"}};
   Unhurried_Keyboard_Search unhurried;
-  grid.setFocus();
-  grid.Select_Cell(3, 4);
-  Press_Key(&grid, Qt::Key_1, "1");  // opens the cell's list with the key
-  Press_Key(QApplication::focusWidget(), Qt::Key_2, "2");
-  auto* combo = grid.viewport()->findChild<QComboBox*>();
-  ASSERT_NE(combo, nullptr);
-  EXPECT_EQ(combo->currentText(), "12");
-  Press_Key(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_EQ(grid.Cells(3, 4), "12");
-  EXPECT_THAT(recorded.events, ElementsAre("Cell_Edited 3,4", "Combo_Change 3,4 12"));
+  Recorded_Events recorded(grid);
+  int row = 1;
+  for (const Case& c : cases) {
+    grid.Set_Editor(3, Cell_Editor::Fixed_List, c.items);
+    recorded.events.clear();
+    grid.setFocus();
+    grid.Select_Cell(3, row);
+    Type_Text(&grid, c.typed.left(1));  // the first key opens the cell's list
+    Type_Text(QApplication::focusWidget(), c.typed.mid(1));
+    auto* combo = grid.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr) << c.typed.toStdString();
+    EXPECT_EQ(combo->currentText().toStdString(), c.picked) << c.typed.toStdString();
+    EXPECT_FALSE(combo->view()->isVisible()) << c.typed.toStdString() << ": the space searched on";
+    Press_Key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(3, row), c.picked) << c.typed.toStdString();
+    const std::string where = "3," + std::to_string(row);
+    EXPECT_THAT(recorded.events, ElementsAre("Cell_Edited " + where, "Combo_Change " + where + " " + c.picked)) << c.typed.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ++row;
+  }
 }
 
 TEST(Column_Grid_In_A_Dialog, EnterActsOnTheCellAndPressesNoButton)
