@@ -1277,7 +1277,7 @@ const char* const Built_In_Texts[1300] = {
     /* 1273 */ " ",
     /* 1274 */ " ",
     /* 1275 */ " ",
-    /* 1276 */ " ",
+    /* 1276 */ "The file could not be read when the page was opened. Replace it with the values shown?",
     /* 1277 */ " ",
     /* 1278 */ " ",
     /* 1279 */ " ",

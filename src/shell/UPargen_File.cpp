@@ -1,11 +1,16 @@
 #include "shell/UPargen_File.h"
 
 #include "base/Model_Table.h"
+#include "base/ULanguage.h"
+#include "mapping/Mapping_Texts.h"
+#include "mapping/Table_File.h"
 #include "platform/Conversions.h"
+#include "platform/Message_Box.h"
 #include "platform/Xml_Document.h"
 #include "shell/Shell_Texts.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -152,17 +157,37 @@ void Read_Element(const Pargen_Element& element, const std::string& stored)
   }
 }
 
-Pargen_Values Read_Loaded(Xml_Load_Result loaded, pugi::xml_node root, int model)
+Pargen_Found Found_As(Xml_Load_Result loaded)
 {
-  if (loaded != Xml_Load_Result::Loaded) return Default_Pargen(model, true);
-  Pargen_Values values = Default_Pargen(model, false);
-  for (const Pargen_Element& element : Pargen_Elements(model, values)) {
-    std::string stored;
-    if (Read_Child_Text(root, element.name, stored)) Read_Element(element, stored);
+  switch (loaded) {
+    case Xml_Load_Result::Loaded: return Pargen_Found::Read;
+    case Xml_Load_Result::Missing: return Pargen_Found::Missing;
+    case Xml_Load_Result::Malformed: break;
+  }
+  return Pargen_Found::Unreadable;
+}
+
+Pargen_Values Read_Loaded(Xml_Load_Result loaded, pugi::xml_node root, int model, Pargen_Found* found)
+{
+  Pargen_Found state = Found_As(loaded);
+  Pargen_Values values = Default_Pargen(model, state != Pargen_Found::Read);
+  if (state == Pargen_Found::Read) {
+    bool any_element = false;
+    for (const Pargen_Element& element : Pargen_Elements(model, values)) {
+      std::string stored;
+      if (!Read_Child_Text(root, element.name, stored)) continue;
+      Read_Element(element, stored);
+      any_element = true;
+    }
+    if (!any_element && std::string_view(root.name()) != kRoot) {
+      state = Pargen_Found::Foreign;
+      values = Default_Pargen(model, true);
+    }
   }
   // The EtherNet/IP and PROFINET ports are fixed (their fields cannot be edited), so a stored one is
   // never taken: a file of another model or one changed by hand could otherwise never be saved again.
   if (model == 4 || model == 6) values.Eth_PORT = Default_Port(model);
+  if (found) *found = state;
   return values;
 }
 
@@ -337,20 +362,38 @@ bool Save_Pargen(const std::string& path, int model, const Pargen_Values& values
   return Save_Xml_File(doc, path);
 }
 
-Pargen_Values Load_Pargen(const std::string& path, int model)
+Pargen_Values Load_Pargen(const std::string& path, int model, Pargen_Found* found)
 {
   pugi::xml_document doc;
   pugi::xml_node root;
   const Xml_Load_Result loaded = Load_Xml_File(path, doc, root);
-  return Read_Loaded(loaded, root, model);
+  return Read_Loaded(loaded, root, model, found);
 }
 
-Pargen_Values Read_Pargen_Text(const std::string& text, int model)
+Pargen_Values Read_Pargen_Text(const std::string& text, int model, Pargen_Found* found)
 {
   pugi::xml_document doc;
   pugi::xml_node root;
   const Xml_Load_Result loaded = Load_Xml_Text(text, doc, root);
-  return Read_Loaded(loaded, root, model);
+  return Read_Loaded(loaded, root, model, found);
+}
+
+Pargen_Values Open_Pargen(const std::string& path, int model, Pargen_Session& session)
+{
+  Pargen_Found found = Pargen_Found::Read;
+  Pargen_Values values = Load_Pargen(path, model, &found);
+  if (found == Pargen_Found::Unreadable) Report_Unreadable_File(path);
+  if (found == Pargen_Found::Foreign) Report_Missing_List(path, kRoot);
+  session.file_unreadable = found == Pargen_Found::Unreadable || found == Pargen_Found::Foreign;
+  return values;
+}
+
+bool Confirm_Pargen(const std::string& path, int model, const Pargen_Values& values, const Pargen_Session& session)
+{
+  if (session.file_unreadable && !Confirm_Replace_Unreadable(Text_Replace_Unreadable_Pargen)) return false;
+  if (Save_Pargen(path, model, values)) return true;
+  Show_Message(Box_Kind::Error, Lang(Text_Save_Failed) + path);
+  return false;
 }
 
 std::optional<int> Controllo_Dati(int model, const Pargen_Values& values)

@@ -103,11 +103,33 @@ std::vector<Pargen_Element> Pargen_Elements(int model, Pargen_Values& values);
 std::string Write_Pargen(int model, const Pargen_Values& values);
 bool Save_Pargen(const std::string& path, int model, const Pargen_Values& values);
 
-// Reads the file for `model`. A file that does not exist or is not well-formed XML gives the
-// missing-file defaults; otherwise each element is read on its own, a missing or unreadable one (an
-// index that is no number or lies outside its list) giving its missing-element default.
-Pargen_Values Load_Pargen(const std::string& path, int model);
-Pargen_Values Read_Pargen_Text(const std::string& text, int model);
+// What the file turned out to be. Foreign: well-formed, but its root is not "Par_Gen" and holds none
+// of the model's elements (another project file saved under this name).
+enum class Pargen_Found { Read, Missing, Unreadable, Foreign };
+
+// Reads the file for `model`. A file that does not exist, cannot be read, is not well-formed XML or is
+// foreign gives the missing-file defaults; otherwise each element is read on its own, a missing or
+// unreadable one (an index that is no number or lies outside its list) giving its missing-element
+// default. The root is the first element whatever its name, so a file that another build wrote under
+// another root still gives what it holds. `found`, when given, tells which case it was.
+Pargen_Values Load_Pargen(const std::string& path, int model, Pargen_Found* found = nullptr);
+Pargen_Values Read_Pargen_Text(const std::string& text, int model, Pargen_Found* found = nullptr);
+
+inline constexpr int Text_Replace_Unreadable_Pargen = 1276;
+
+// What the communication parameters page keeps from opening until OK.
+struct Pargen_Session {
+  bool file_unreadable = false;  // the file could not be read: replacing it needs the user's Yes
+};
+
+// The page's load. A file that exists but cannot be read or is not well-formed XML is named in an
+// error box (text 1120 + path), a foreign one as lacking its root (1112, "Par_Gen", 1113, path); the
+// page then shows the missing-file defaults. A missing file is no error (a new project).
+Pargen_Values Open_Pargen(const std::string& path, int model, Pargen_Session& session);
+
+// The page's OK once its checks passed: for a file that could not be read, question 1276 first (No:
+// nothing is written); then the save, a failure in an error box (1097 + path). True when written.
+bool Confirm_Pargen(const std::string& path, int model, const Pargen_Values& values, const Pargen_Session& session);
 
 // The checks of the page's OK in their order: the text index of the first that fails, or nothing
 // when every check passes.

@@ -167,6 +167,40 @@ TEST(Journey, SetCommunicationRefusesABadEntryAndCancelLeavesNoFile)
   });
 }
 
+TEST(Journey, SetCommunicationNamesACutPargenAndReplacesItOnlyAfterYes)
+{
+  Journey journey;
+  journey.Run([&journey](Journey& user) {
+    Create_Project(user, "P1");
+    const std::string pargen = journey.Path("PROJECTS/P1/pargen.xml");
+    const std::string cut = "<Par_Gen><Profi_ID>1</Profi_ID><Profi_Baud>10</Profi_Baud><CANopen_ID>5</CAN";
+    ASSERT_TRUE(Write_File_Atomic(pargen, cut));
+
+    user.Click("btn_Prm_Gen");
+    Expect_Dialog_On_Top(user, "Fpargen", Lang(35));
+    EXPECT_EQ(user.Boxes(), (std::vector<Shown_Box>{{Box_Kind::Error, Lang(1120) + pargen}}));
+    EXPECT_EQ(user.Text("E_Pro_ID", "Fpargen"), "20") << "the page shows the defaults of a new project";
+
+    user.Answer_Next(Box_Answer::No);
+    user.Click("Btn_OK");
+    EXPECT_EQ(user.Boxes().back(), (Shown_Box{Box_Kind::Confirm_Yes_No, Lang(1276)}));
+    EXPECT_EQ(user.Top_Window(), "Fpargen") << "No keeps the page open";
+    EXPECT_EQ(Expect_File_Bytes(pargen), cut) << "No writes nothing";
+
+    user.Answer_Next(Box_Answer::Yes);
+    user.Click("Btn_OK");
+    Expect_Still_Running(user, "Set Communication, Yes");
+    EXPECT_EQ(user.Boxes().size(), 3u);
+    EXPECT_EQ(Expect_File_Bytes(pargen), New_Model_13_Pargen);
+
+    user.Click("btn_Prm_Gen");
+    Expect_Dialog_On_Top(user, "Fpargen", Lang(35));
+    user.Click("Btn_OK");
+    Expect_Still_Running(user, "Set Communication on the replaced file");
+    EXPECT_EQ(user.Boxes().size(), 3u) << "the replaced file opens and saves without a word";
+  });
+}
+
 TEST(Journey, OptionsChangeTheLanguageToAFileInTheFolderAndBack)
 {
   Journey journey;

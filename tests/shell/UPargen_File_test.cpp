@@ -243,12 +243,43 @@ TEST_F(Pargen_File_Test, FileOfAnotherModelKeepsOnlyWhatTheModelShares)
   EXPECT_EQ(bytes, Write_Pargen(6, profinet));
 }
 
+TEST_F(Pargen_File_Test, WhatTheFileTurnedOutToBe)
+{
+  struct Case {
+    std::string bytes;
+    Pargen_Found found;
+    bool missing_file_defaults;
+  };
+  const std::vector<Case> cases = {
+      {"<Par_Gen/>", Pargen_Found::Read, false},
+      {"<!--note--><Par_Gen><Profi_ID>20</Profi_ID></Par_Gen>", Pargen_Found::Read, false},
+      {"<Settings><Profi_ID>20</Profi_ID></Settings>", Pargen_Found::Read, false},
+      {"<Par_Gen><Profi_ID>7</Profi_ID>", Pargen_Found::Unreadable, true},
+      {"", Pargen_Found::Unreadable, true},
+      {std::string("\0\x01\xfe<<", 5), Pargen_Found::Unreadable, true},
+      {"<Net_Profi><Slave><ID>3</ID></Slave></Net_Profi>", Pargen_Found::Foreign, true},
+      {"<Settings/>", Pargen_Found::Foreign, true},
+  };
+  for (const Case& c : cases) {
+    Write_Raw(c.bytes);
+    Pargen_Found found = Pargen_Found::Missing;
+    EXPECT_EQ(Load_Pargen(Path(), 13, &found), Default_Pargen(13, c.missing_file_defaults)) << c.bytes;
+    EXPECT_EQ(found, c.found) << c.bytes;
+  }
+  std::filesystem::remove(Path());
+  Pargen_Found found = Pargen_Found::Read;
+  Load_Pargen(Path(), 13, &found);
+  EXPECT_EQ(found, Pargen_Found::Missing);
+  std::filesystem::create_directory(Path());
+  Load_Pargen(Path(), 13, &found);
+  EXPECT_EQ(found, Pargen_Found::Unreadable) << "a folder in the file's place";
+  std::filesystem::remove(Path());
+}
+
 TEST_F(Pargen_File_Test, MalformedFileOpensWithMissingFileDefaultsAndIsReplacedOnSave)
 {
   Write_Raw("<Par_Gen><Profi_ID>7</Profi_ID>");
   EXPECT_EQ(Load_Pargen(Path(), 0), Default_Pargen(0, true));
-  Write_Raw("");
-  EXPECT_EQ(Load_Pargen(Path(), 13), Default_Pargen(13, true));
 
   ASSERT_TRUE(Save_Pargen(Path(), 13, Default_Pargen(13, true)));
   EXPECT_EQ(Load_Pargen(Path(), 13), Default_Pargen(13, false)) << "the saved file is read element by element";

@@ -34,6 +34,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -225,6 +226,26 @@ class Journey {
       QCoreApplication::processEvents();
       return {};
     });
+  }
+
+  // ---- Keys as the keyboard sends them: to the control that has the focus in the window on top (an
+  // open drop-down list takes them first). A key may open a window that stays open for the next steps;
+  // otherwise what it started (an editor's commit on Return) is done before the next step.
+
+  // Presses one key: Return, F2, Tab, ...
+  void Press_Key(Qt::Key key)
+  {
+    Act("press " + QKeySequence(key).toString().toStdString(), [key] { QTest::keyClick(Keyboard_Target(), key); });
+    Settle();
+  }
+
+  // Types `text`, one key per character, each to the control that has the focus by then.
+  void Press_Keys(const QString& text)
+  {
+    Act("type \"" + text.toStdString() + "\"", [text] {
+      for (QChar character : text) QTest::keyClicks(Keyboard_Target(), QString(character));
+    });
+    Settle();
   }
 
   // The text of a cell of the grid `grid` in the form `form`.
@@ -497,6 +518,20 @@ class Journey {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (window->objectName().toStdString() == name) return window;
     return nullptr;
+  }
+
+  // Runs what the last action left queued on the window thread (behind it, or inside a window it opened).
+  void Settle()
+  {
+    On_Gui([] { QCoreApplication::processEvents(); });
+  }
+
+  static QWidget* Keyboard_Target()
+  {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+    QWidget* top = Top();
+    QWidget* focus = top ? top->focusWidget() : nullptr;
+    return focus ? focus : top;
   }
 
   // The control `name` in the window on top, shown and enabled; else why not.

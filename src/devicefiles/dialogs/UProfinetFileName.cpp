@@ -40,7 +40,6 @@ TFProfinetFileName::TFProfinetFileName(QWidget* parent) : Dialog_Frame("FProfine
   L_XML_Fix2 = Place<QLabel>(this, "L_XML_Fix2", Fix2_Left, Field_Top, Fix2_Width, 24);
   Btn_OK = Add_Panel_Button("Btn_OK", Client_Width - 2 * 112 - 16);
   Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 112 - 8);
-  Btn_OK->setDefault(true);
   connect(Btn_OK, &QPushButton::clicked, this, &TFProfinetFileName::bitbtn1Click);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   Set_Lang();

@@ -37,6 +37,7 @@ Table_Page_Form::Table_Page_Form(Page_Layout page, QWidget* parent)
   for (const Table_Layout& table : layout_.tables) Add_Table(table);
   int left = Button_Gap;
   Btn_DelRow = Add_Row_Button("Btn_DelRow", left, &Table_Page_Form::Btn_DelRowClick);
+  Never_Default(Btn_DelRow);
   if (layout_.insert_text != No_Text) Btn_InsRow = Add_Row_Button("Btn_InsRow", left, &Table_Page_Form::Btn_InsRowClick);
   if (layout_.copy_text != No_Text) Btn_CopyRow = Add_Row_Button("Btn_CopyRow", left, &Table_Page_Form::Btn_CopyRowClick);
   if (layout_.paste_text != No_Text) Btn_PasteRow = Add_Row_Button("Btn_PasteRow", left, &Table_Page_Form::Btn_PasteRowClick);

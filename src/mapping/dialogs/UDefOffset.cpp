@@ -50,7 +50,6 @@ TFDefOffset::TFDefOffset(QWidget* parent) : Dialog_Frame("FDefOffset", parent)
   ACG_ByteOUT = Make_Byte_Grid(ByteOUT_Table(), TabSheet2);
   Btn_OK = Add_Panel_Button("Btn_OK", Client_Width - 2 * 112 - 16);
   Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 112 - 8);
-  Btn_OK->setDefault(true);
   Set_Client_Size(Client_Width, Client_Height);
   L_SW_Code->setText(Q(SW_Code));
   connect(ACG_DN_Slaves, &Column_Grid::Click, this, &TFDefOffset::ACG_DN_SlavesClick);

@@ -1,5 +1,6 @@
 #include "platform/qt/Column_Grid.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +12,9 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 // The grid's cells as Qt's item model: model row r is grid row r + 1 (row 0 is the header), model
 // column c is grid column c + Fixed_Cols (a fixed column 0 is the vertical header). Only the view
@@ -91,7 +94,64 @@ class Grid_Model : public QAbstractTableModel {
   Column_Grid& grid_;
 };
 
-// Editors by column kind: a line edit for text, a combo box for the two drop-down kinds; a
+// The editor of a drop-down cell. A pick in its open list ends the edit at once. Keys on the closed
+// box only choose: typed characters select the matching item (keyboard search), arrows step through
+// the items; Enter or leaving the cell then ends the edit with the chosen item.
+class Cell_Combo : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  // True while a key or the wheel acts on the closed box: what it selects is chosen, not picked.
+  bool Choosing_In_Place() const { return in_place_; }
+  // An item was chosen or picked since the editor opened (once taken, it is cleared).
+  bool Take_Chosen() { return std::exchange(chosen_, false); }
+  void Set_Chosen() { chosen_ = true; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override
+  {
+    in_place_ = true;
+    // A space in the middle of a search belongs to the item's name ("Binary Value"): it searches on
+    // instead of opening the list, as the space bar does otherwise.
+    if (searching_ && event->key() == Qt::Key_Space)
+      Search_On(event->text());
+    else
+      QComboBox::keyPressEvent(event);
+    searching_ = !isEditable() && Is_Typed_Character(*event);
+    in_place_ = false;
+  }
+  void wheelEvent(QWheelEvent* event) override
+  {
+    in_place_ = true;
+    QComboBox::wheelEvent(event);
+    in_place_ = false;
+  }
+
+ private:
+  static bool Is_Typed_Character(const QKeyEvent& event)
+  {
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint() && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  }
+
+  // Goes on with the keyboard search of the closed box, which its list keeps.
+  void Search_On(const QString& text)
+  {
+    QAbstractItemView* list = view();
+    list->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+    list->keyboardSearch(text);
+    const int found = list->currentIndex().row();
+    if (found < 0 || found == currentIndex()) return;
+    setCurrentIndex(found);
+    Set_Chosen();
+  }
+
+  bool in_place_ = false;
+  bool chosen_ = false;
+  bool searching_ = false;  // the last key was a character searched for
+};
+
+// Editors by column kind: a line edit for text, a Cell_Combo for the two drop-down kinds; a
 // check-box cell has no editor and toggles on a click or the space bar, its box centred.
 class Grid_Delegate : public QStyledItemDelegate {
  public:
@@ -99,22 +159,20 @@ class Grid_Delegate : public QStyledItemDelegate {
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
   {
-    const int col = grid_.Grid_Col(index);
-    const int row = grid_.Grid_Row(index);
-    const Cell_Editor kind = grid_.cells_.Editor(col);
+    const Cell_Editor kind = grid_.cells_.Editor(grid_.Grid_Col(index));
     if (kind != Cell_Editor::Fixed_List && kind != Cell_Editor::Editable_List)
       return QStyledItemDelegate::createEditor(parent, option, index);
-    auto* combo = new QComboBox(parent);
+    auto* combo = new Cell_Combo(parent);
     combo->setObjectName("Cell_Combo");
     combo->setEditable(kind == Cell_Editor::Editable_List);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (const std::string& item : grid_.cells_.Items(col)) combo->addItem(QString::fromStdString(item));
+    for (const std::string& item : grid_.cells_.Items(grid_.Grid_Col(index))) combo->addItem(QString::fromStdString(item));
     Column_Grid* grid = &grid_;
-    connect(combo, &QComboBox::activated, grid, [grid, combo, col, row](int item) {
-      const QString value = combo->itemText(item);
-      grid->User_Edited(col, row, value.toStdString());
+    connect(combo, &QComboBox::activated, grid, [grid, combo] {
+      combo->Set_Chosen();
+      if (combo->Choosing_In_Place()) return;
+      grid->commitData(combo);
       grid->closeEditor(combo, QAbstractItemDelegate::NoHint);
-      emit grid->Combo_Change(col, row, value);
     });
     return combo;
   }
@@ -130,10 +188,12 @@ class Grid_Delegate : public QStyledItemDelegate {
 
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
   {
-    auto* combo = qobject_cast<QComboBox*>(editor);
+    auto* combo = dynamic_cast<Cell_Combo*>(editor);
     if (!combo) return QStyledItemDelegate::setModelData(editor, model, index);
     if (!combo->isEditable() && combo->currentIndex() < 0) return;  // nothing picked: the cell keeps its text
-    model->setData(index, combo->currentText(), Qt::EditRole);
+    const QString value = combo->currentText();
+    model->setData(index, value, Qt::EditRole);
+    if (combo->Take_Chosen()) emit grid_.Combo_Change(grid_.Grid_Col(index), grid_.Grid_Row(index), value);
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -394,6 +454,9 @@ void Column_Grid::keyPressEvent(QKeyEvent* event)
 {
   const QModelIndex before = currentIndex();
   QTableView::keyPressEvent(event);
+  // Enter belongs to the cell (an open editor has committed on it): it never reaches the dialog,
+  // whose default button it would press.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
   if (currentIndex() != before) emit Click();
 }
 

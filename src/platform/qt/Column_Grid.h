@@ -9,6 +9,10 @@
 //
 // The signals fire on the user's actions only: filling cells, counts or the current row from code
 // fires nothing.
+//
+// Keys act on the cells alone: Enter commits an open editor and never goes on to the dialog (whose
+// default button it would press). Typing into a cell opens its editor with the key; a drop-down cell
+// takes typed characters as a combo box does (they select the matching item).
 #include <QString>
 #include <QTableView>
 #include <memory>
@@ -76,7 +80,9 @@ class Column_Grid : public QTableView, private Grid_Observer {
   // The user rests the mouse on a cell; a receiver puts the cell's hint into `hint` (connect
   // directly). No hint: the grid's own tool tip, if any.
   void Grid_Hint(int col, int row, QString& hint);
-  // The user picked `value` in the drop-down of a cell; the cell already holds it.
+  // The drop-down of a cell ended its edit with an item the user chose: picked in its open list, or
+  // chosen with keys (typed characters, arrows) and kept with Enter or by leaving the cell. The cell
+  // already holds `value`.
   void Combo_Change(int col, int row, const QString& value);
   // The user changed the text of a cell (typing, a drop-down, a check box).
   void Cell_Edited(int col, int row);

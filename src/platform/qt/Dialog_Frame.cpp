@@ -1,8 +1,10 @@
 #include "platform/qt/Dialog_Frame.h"
 
+#include <QAbstractItemView>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -21,6 +23,20 @@ QLabel* Make_Title_Label(QWidget* parent, const char* name, int top, int pixel_s
   label->setStyleSheet(QString("color: %1").arg(colour));
   return label;
 }
+
+// Takes the Enter and Return presses of the object it watches.
+class Enter_Keeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+  }
+};
 
 }  // namespace
 
@@ -54,8 +70,28 @@ QPushButton* Dialog_Frame::Add_Panel_Button(const char* name, int left, int widt
   return button;
 }
 
+void Dialog_Frame::Never_Default(QPushButton* button)
+{
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->installEventFilter(new Enter_Keeper(button));  // nor does Enter on it go on to OK
+}
+
+void Dialog_Frame::Keep_Enter_In(QAbstractItemView* view) { view->installEventFilter(new Enter_Keeper(view)); }
+
+void Dialog_Frame::Make_OK_Default()
+{
+  for (QPushButton* button : findChildren<QPushButton*>("Btn_OK"))
+    if (button->window() == this) {
+      button->setDefault(true);
+      return;
+    }
+}
+
 void Dialog_Frame::showEvent(QShowEvent* event)
 {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) Form_Opened();
+  if (event->spontaneous()) return;
+  Make_OK_Default();
+  Form_Opened();
 }

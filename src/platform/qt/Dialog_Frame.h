@@ -2,8 +2,13 @@
 // The frame every dialog shares: a title panel `P_Title` at the top with the large code label
 // `L_SW_Code` and the description label `L_SW_Desc`, and a button panel `P_Button` at the bottom.
 // Controls are placed at absolute pixel positions in the client area.
+//
+// Enter presses the default button: the form's `Btn_OK` where it has one, set at every opening. A
+// button that deletes or removes is marked Never_Default, so that Enter never presses it, not even
+// while it has the focus.
 #include <QDialog>
 
+class QAbstractItemView;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -24,6 +29,12 @@ class Dialog_Frame : public QDialog {
   // A push button in the button panel at `left` (relative to the panel), named `name`.
   QPushButton* Add_Panel_Button(const char* name, int left, int width = 112, int height = 28);
 
+  // A button that deletes or removes (Delete Row, Remove Slave): never the default button; Enter on
+  // it, focused, presses nothing (the space bar and the mouse press it).
+  static void Never_Default(QPushButton* button);
+  // Enter and Return in `view` (a tree or list) stay there: they never press the default button.
+  static void Keep_Enter_In(QAbstractItemView* view);
+
   QFrame* P_Title;
   QLabel* L_SW_Code;
   QLabel* L_SW_Desc;
@@ -34,6 +45,9 @@ class Dialog_Frame : public QDialog {
   // it again after a minimize is no new opening, so the user's entries are kept.
   virtual void Form_Opened() {}
   void showEvent(QShowEvent* event) override;
+
+ private:
+  void Make_OK_Default();
 };
 
 // Creates a child widget of type T named `name` at an absolute position.

@@ -47,7 +47,6 @@ TFMasterOptions::TFMasterOptions(QWidget* parent) : Dialog_Frame("FMasterOptions
   Label12 = Formula_Label(this, "Label12", 344, Edit_Row, 120);
   Btn_OK = Add_Panel_Button("Btn_OK", Client_Width - 2 * 112 - 16);
   Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 112 - 8);
-  Btn_OK->setDefault(true);
   Set_Client_Size(Client_Width, Client_Height);
   L_SW_Code->setText(Q(SW_Code));
   connect(E_Fact1, &QLineEdit::textChanged, this, &TFMasterOptions::E_Fact1Change);

@@ -60,6 +60,7 @@ TFPROFI_Network::TFPROFI_Network(QWidget* parent) : Dialog_Frame("FPROFI_Network
   L_Tree = Place<QLabel>(this, "L_Tree", 8, body_top, tree_width, 16);
   TW = Place<QTreeWidget>(this, "TW", 8, body_top + 18, tree_width, body_height - 18);
   TW->setHeaderHidden(true);
+  Keep_Enter_In(TW);
   Panel_Right = Place<QFrame>(this, "Panel_Right", Client_Width - Panel_Width - 8, body_top, Panel_Width, body_height);
   L_Master_Options = Place<QLabel>(Panel_Right, "L_Master_Options", 16, 8, Panel_Button_Width, 16);
   LbButton5 = Panel_Button(Panel_Right, "LbButton5", 26);
@@ -67,6 +68,7 @@ TFPROFI_Network::TFPROFI_Network(QWidget* parent) : Dialog_Frame("FPROFI_Network
   LbButton1 = Panel_Button(Panel_Right, "LbButton1", 92);
   LbButton2 = Panel_Button(Panel_Right, "LbButton2", 124);
   LbButton3 = Panel_Button(Panel_Right, "LbButton3", 156);
+  Never_Default(LbButton3);
   Shape_BACnet = Group_Shape(Panel_Right, "Shape_BACnet");
   L_BACnet_Access = Place<QLabel>(Panel_Right, "L_BACnet_Access", 16, 223, Panel_Button_Width, 16);
   L_BACnet_Access->setText("BACnet Access :");

@@ -138,7 +138,6 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent), Link_Opener(Open_Link)
 
   Btn_OK = Place<QPushButton>(this, "Btn_OK", 32, 115, 81, 22);
   Btn_OK->setText("OK");
-  Btn_OK->setDefault(true);
   connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
   Show_Model_Texts();
 }

@@ -28,7 +28,6 @@ TFOpenConf::TFOpenConf(QWidget* parent) : Dialog_Frame("FOpenConf", parent)
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   Btn_OK = Add_Panel_Button("Btn_OK", Client_Width - 2 * 112 - 16);
   Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 112 - 8);
-  Btn_OK->setDefault(true);
   Set_Client_Size(Client_Width, Client_Height);
   Fit_List_To_Client();
   L_SW_Code->setText(QString::fromStdString(SW_Code));

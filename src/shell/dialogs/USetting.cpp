@@ -80,7 +80,6 @@ TFSetting::TFSetting(QWidget* parent) : Dialog_Frame("FSetting", parent), Link_O
   Build_Con_Page();
   Btn_OK = Add_Panel_Button("Btn_OK", Client_Width - 2 * 120);
   Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 120);
-  Btn_OK->setDefault(true);
   connect(Btn_OK, &QPushButton::clicked, this, &TFSetting::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   Show_Page_Widget(P_Main, Text_Title_Main);

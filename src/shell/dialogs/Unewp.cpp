@@ -27,7 +27,6 @@ TFsaveproj::TFsaveproj(QWidget* parent) : Dialog_Frame("Fsaveproj", parent)
   E_New_Proj = Place<QLineEdit>(this, "E_New_Proj", 16, 92, Client_Width - 32, 24);
   Btn_OK = Add_Panel_Button("Btn_OK", Client_Width - 2 * 112 - 16);
   Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 112 - 8);
-  Btn_OK->setDefault(true);
   connect(Btn_OK, &QPushButton::clicked, this, &TFsaveproj::BitBtn1Click);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   Set_Lang();

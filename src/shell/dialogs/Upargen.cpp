@@ -179,7 +179,6 @@ TFpargen::TFpargen(QWidget* parent) : Dialog_Frame("Fpargen", parent), model_(Mo
   Build_Boxes();
   Btn_OK = Place<QPushButton>(this, "Btn_OK", 71, 0, Button_Width, Button_Height);
   Btn_OK->setText("OK");
-  Btn_OK->setDefault(true);
   Btn_Cancel = Place<QPushButton>(this, "Btn_Cancel", 192, 0, Button_Width, Button_Height);
   Btn_Cancel->setText("Cancel");
   connect(Btn_OK, &QPushButton::clicked, this, &TFpargen::bitbtn1_Click);
@@ -649,7 +648,7 @@ Pargen_Values TFpargen::Page_Values() const
 
 void TFpargen::FormShow()
 {
-  Show_Values(Load_Pargen(File_Pargen, model_));
+  Show_Values(Open_Pargen(File_Pargen, model_, session_));
   Move_GroupBoxs();
   Is_Change = false;
 }
@@ -688,12 +687,7 @@ bool TFpargen::Controllo_Dati()
 
 void TFpargen::bitbtn1_Click()
 {
-  if (!Controllo_Dati()) return;
-  if (!Save_Pargen(File_Pargen, model_, Page_Values())) {
-    Show_Message(Box_Kind::Error, Lang(1097) + File_Pargen);
-    return;
-  }
-  accept();
+  if (Controllo_Dati() && Confirm_Pargen(File_Pargen, model_, Page_Values(), session_)) accept();
 }
 
 void TFpargen::Btn_Cancel_Click()

@@ -23,7 +23,8 @@ class TFpargen : public Dialog_Frame {
   explicit TFpargen(QWidget* parent = nullptr);
   void Set_Lang();
 
-  // Loads "pargen.xml" (or its defaults) into the fields and lays the BACnet boxes out for the loaded type.
+  // Loads "pargen.xml" (or its defaults) into the fields and lays the BACnet boxes out for the loaded
+  // type. A file that exists but cannot be read is named in an error box, and OK asks before replacing it.
   void FormShow();
   // Runs the checks; shows the first failure in an error box.
   bool Controllo_Dati();
@@ -146,6 +147,7 @@ class TFpargen : public Dialog_Frame {
   void Chain(const std::vector<QLineEdit*>& edits);
 
   int model_;
+  Pargen_Session session_;
   std::vector<std::pair<QWidget*, int>> texts_;
   std::map<QObject*, QLineEdit*> next_part_;
 };

@@ -168,3 +168,15 @@ TEST_F(PDO_Page_Window, An_Unreadable_File_Is_Reported_When_The_Page_Opens)
 }
 
 }  // namespace
+
+TEST_F(PDO_Page_Window, Ok_Is_The_Default_Button_And_Delete_Row_Never_Is)
+{
+  page->show();
+  auto* ok = Find_Widget<QPushButton>(page.get(), "Btn_OK");
+  auto* del = Find_Widget<QPushButton>(page.get(), "Btn_DelRow");
+  EXPECT_TRUE(ok->isDefault());
+  EXPECT_FALSE(del->isDefault());
+  del->setFocus();
+  EXPECT_FALSE(del->isDefault()) << "not even with the focus";
+  EXPECT_TRUE(ok->isDefault());
+}

@@ -6,14 +6,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QToolTip>
 
 namespace {
@@ -47,9 +53,10 @@ std::vector<std::string> Items_Of(const QComboBox* combo)
   return items;
 }
 
+// Types each character with its key, as the keyboard sends it (the space bar as Qt::Key_Space).
 void Type_Text(QWidget* target, const QString& text)
 {
-  for (QChar c : text) Press_Key(target, 0, QString(c));
+  for (QChar c : text) Press_Key(target, c.toUpper().unicode(), QString(c));
 }
 
 // The receive frame table of the CAN pages: 51 rows, N | CobID | Type (list) | Dimension |
@@ -159,17 +166,116 @@ TEST_F(Column_Grid_Test, EachDropDownOffersItsColumnsItems)
   }
 }
 
-TEST_F(Column_Grid_Test, AFixedListReportsThePick)
+TEST_F(Column_Grid_Test, APickInTheOpenListEndsTheEdit)
 {
   Recorded_Events recorded(grid);
   auto* combo = Open_Editor<QComboBox>(2, 5);
   ASSERT_NE(combo, nullptr);
-
-  Press_Key(combo, Qt::Key_Down);
-  EXPECT_EQ(grid.Cells(2, 5), "2.0A (11 bits)");
-  EXPECT_THAT(recorded.events, ElementsAre("Cell_Edited 2,5", "Combo_Change 2,5 2.0A (11 bits)"));
+  combo->showPopup();
+  Press_Key(combo->view(), Qt::Key_Down);
+  Press_Key(combo->view(), Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(2, 5), "2.0B (29 bits)");
+  EXPECT_THAT(recorded.events, ElementsAre("Cell_Edited 2,5", "Combo_Change 2,5 2.0B (29 bits)"));
   QApplication::processEvents();
   EXPECT_EQ(grid.viewport()->findChild<QComboBox*>(), nullptr) << "picking closes the list";
+}
+
+TEST_F(Column_Grid_Test, KeysOnTheClosedListChooseAndEnterOrLeavingTheCellKeepsTheChoice)
+{
+  struct Case {
+    const char* how;
+    std::function<void()> end_edit;
+  };
+  const std::vector<Case> cases = {
+      {"Enter", [this] { Press_Key(QApplication::focusWidget(), Qt::Key_Return); }},
+      {"a click on another cell", [this] { Click_Cell(1, 1); }},
+  };
+  Recorded_Events recorded(grid);
+  int row = 2;
+  for (const Case& c : cases) {
+    recorded.events.clear();
+    QPointer<QComboBox> combo = Open_Editor<QComboBox>(2, row);
+    ASSERT_TRUE(combo);
+    Press_Key(combo, Qt::Key_Down);
+    ASSERT_TRUE(combo) << c.how << ": the first key closed the list";
+    Press_Key(combo, Qt::Key_Down);
+    EXPECT_EQ(grid.Cells(2, row), "") << c.how << ": nothing is kept while the list is open";
+    EXPECT_TRUE(combo->isVisible()) << c.how;
+    c.end_edit();
+    EXPECT_EQ(grid.Cells(2, row), "2.0B (29 bits)") << c.how;
+    EXPECT_THAT(recorded.events, ::testing::IsSupersetOf({"Cell_Edited 2," + std::to_string(row),
+                                                          "Combo_Change 2," + std::to_string(row) + " 2.0B (29 bits)"}))
+        << c.how;
+    ++row;
+  }
+}
+
+TEST_F(Column_Grid_Test, TypingIntoAClosedListCellSelectsTheMatchingItem)
+{
+  std::vector<std::string> numbers;
+  for (int n = 0; n < 16; ++n) numbers.push_back(std::to_string(n));
+  const std::vector<std::string> types = {"Binary Out", "Binary Value", "Integer Value"};
+  struct Case {
+    const std::vector<std::string>& items;
+    QString typed;
+    std::string picked;
+  };
+  const std::vector<Case> cases = {{numbers, "12", "12"}, {numbers, "7", "7"}, {types, "Binary Value", "Binary Value"},
+                                   {types, "bin", "Binary Out"}, {types, "I", "Integer Value"}};
+  Unhurried_Keyboard_Search unhurried;
+  Recorded_Events recorded(grid);
+  int row = 1;
+  for (const Case& c : cases) {
+    grid.Set_Editor(3, Cell_Editor::Fixed_List, c.items);
+    recorded.events.clear();
+    grid.setFocus();
+    grid.Select_Cell(3, row);
+    Type_Text(&grid, c.typed.left(1));  // the first key opens the cell's list
+    Type_Text(QApplication::focusWidget(), c.typed.mid(1));
+    auto* combo = grid.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr) << c.typed.toStdString();
+    EXPECT_EQ(combo->currentText().toStdString(), c.picked) << c.typed.toStdString();
+    EXPECT_FALSE(combo->view()->isVisible()) << c.typed.toStdString() << ": the space searched on";
+    Press_Key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(3, row), c.picked) << c.typed.toStdString();
+    const std::string where = "3," + std::to_string(row);
+    EXPECT_THAT(recorded.events, ElementsAre("Cell_Edited " + where, "Combo_Change " + where + " " + c.picked)) << c.typed.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ++row;
+  }
+}
+
+TEST(Column_Grid_In_A_Dialog, EnterActsOnTheCellAndPressesNoButton)
+{
+  QDialog dialog;
+  auto* grid = new Column_Grid(&dialog);
+  grid->Set_ColCount(3);
+  grid->Set_RowCount(5);
+  grid->Set_Editor(2, Cell_Editor::Fixed_List, {"a", "b"});
+  grid->resize(300, 200);
+  auto* button = new QPushButton("Delete Row", &dialog);
+  button->move(0, 210);
+  int pressed = 0;
+  QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+  dialog.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(button->isDefault()) << "a dialog's first push button is its default unless another is set";
+
+  grid->setFocus();
+  grid->Select_Cell(1, 1);
+  Press_Key(grid, Qt::Key_F2);
+  Type_Text(QApplication::focusWidget(), "Pump");
+  Press_Key(QApplication::focusWidget(), Qt::Key_Return);
+  Press_Key(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(grid->Cells(1, 1), "Pump");
+
+  grid->Select_Cell(2, 1);
+  Press_Key(grid, Qt::Key_B, "b");
+  Press_Key(QApplication::focusWidget(), Qt::Key_Return);
+  Press_Key(QApplication::focusWidget(), Qt::Key_Enter);
+  EXPECT_EQ(grid->Cells(2, 1), "b");
+  EXPECT_EQ(pressed, 0);
+  EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(Column_Grid_Test, AFixedListLeftWithoutAPickKeepsTheCellsText)

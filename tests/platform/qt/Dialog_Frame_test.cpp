@@ -1,10 +1,14 @@
 #include "platform/qt/Dialog_Frame.h"
+#include "support/User_Input.h"
 #include "support/Widget_Finder.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <utility>
 
 TEST(Dialog_Frame, TitlePanelOnTopButtonPanelAtTheBottom)
 {
@@ -22,4 +26,60 @@ TEST(Dialog_Frame, TitlePanelOnTopButtonPanelAtTheBottom)
   EXPECT_EQ(ok->geometry(), QRect(71, 6, 112, 28));
   frame.Set_Client_Height(300);
   EXPECT_EQ(frame.P_Button->y(), 300 - Dialog_Frame::Button_Panel_Height);
+}
+
+// A frame whose first button deletes, with an edit and a tree to hold the focus.
+class Default_Button_Test : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    frame.Set_Client_Size(449, 232);
+    Dialog_Frame::Never_Default(del);
+    Dialog_Frame::Keep_Enter_In(tree);
+    tree->addTopLevelItem(new QTreeWidgetItem(QStringList{"PROFIBUS"}));
+    for (auto [button, count] : {std::pair{del, &deleted}, std::pair{ok, &confirmed}})
+      QObject::connect(button, &QPushButton::clicked, [count] { ++*count; });
+    frame.show();
+    QApplication::processEvents();
+  }
+
+  Dialog_Frame frame{"FSample"};
+  QPushButton* del = frame.Add_Panel_Button("Btn_DelRow", 8);
+  QPushButton* ok = frame.Add_Panel_Button("Btn_OK", 200);
+  QLineEdit* edit = Place<QLineEdit>(&frame, "E_Name", 8, 80, 100, 21);
+  QTreeWidget* tree = Place<QTreeWidget>(&frame, "TW", 8, 110, 200, 60);
+  int deleted = 0;
+  int confirmed = 0;
+};
+
+TEST_F(Default_Button_Test, OkIsTheDefaultAndADeletingButtonNeverIs)
+{
+  EXPECT_TRUE(ok->isDefault());
+  EXPECT_FALSE(del->isDefault());
+  del->setFocus();
+  EXPECT_FALSE(del->isDefault()) << "not even with the focus";
+  Press_Key(del, Qt::Key_Return);
+  EXPECT_EQ(deleted, 0);
+  EXPECT_EQ(confirmed, 0) << "Enter on the focused delete button presses nothing";
+  Press_Key(del, Qt::Key_Space);
+  EXPECT_EQ(deleted, 1) << "the space bar presses it";
+
+  deleted = 0;
+  frame.hide();
+  frame.show();
+  edit->setFocus();
+  Press_Key(edit, Qt::Key_Return);
+  EXPECT_EQ(confirmed, 1) << "Enter in an edit presses OK";
+  EXPECT_EQ(deleted, 0);
+}
+
+TEST_F(Default_Button_Test, EnterInAKeptViewPressesNoButton)
+{
+  tree->setFocus();
+  tree->setCurrentItem(tree->topLevelItem(0));
+  Press_Key(tree, Qt::Key_Return);
+  Press_Key(tree, Qt::Key_Enter);
+  EXPECT_EQ(confirmed, 0);
+  EXPECT_EQ(deleted, 0);
+  EXPECT_TRUE(frame.isVisible());
 }

@@ -154,3 +154,31 @@ TEST_F(Network_Journey, AFileThatFailsToLoadIsNamedAndWrittenOverOnlyAfterYes)
   });
   EXPECT_TRUE(journey_.Left_Running());
 }
+
+TEST_F(Network_Journey, ReturnOnTheTreeAndTheSlaveEditorsGridsPressesNoButton)
+{
+  journey_.Run([this](Journey& user) {
+    Open_Network_Page(user);
+    Click_Slave_Node(user, 0);
+    user.Press_Key(Qt::Key_Return);
+    user.Press_Key(Qt::Key_Enter);
+    EXPECT_EQ(user.Top_Window(), "FPROFI_Network");
+    EXPECT_EQ(Slaves_In_Tree(user), 2) << "no slave removed";
+
+    user.Click("LbButton2");  // Modify Slave PROFIBUS
+    user.Wait_For_Window("FProfi_Dev");
+    for (const char* grid : {"ASG_Ava", "ASG_Sel"}) {
+      user.Click_Cell(grid, 1, 1);
+      user.Press_Key(Qt::Key_Return);
+      user.Press_Key(Qt::Key_Return);
+      EXPECT_EQ(user.Top_Window(), "FProfi_Dev") << "Return on " << grid;
+    }
+    user.Click("Btn_Cancel");
+    user.Wait_For_Window("FPROFI_Network");
+    user.Click("Btn_Cancel");
+    Expect_Still_Running(user, "the network page's Cancel");
+    EXPECT_EQ(Expect_File_Bytes(Project("Net_Profi.xml")), net_profi_);
+    EXPECT_TRUE(user.Boxes().empty());
+  });
+  EXPECT_TRUE(journey_.Left_Running());
+}

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -265,14 +267,68 @@ TEST_F(Communication_Page, OpensWithTheFileOrItsDefaults)
   EXPECT_EQ(Edit("E_EthNetIP_Port")->text(), "44818");
   EXPECT_FALSE(Edit("E_EthNetIP_Port")->isEnabled());
 
-  Write_Pargen_File("<Par_Gen><Profi_ID>7");
-  Open(1);
-  EXPECT_TRUE(boxes_.shown.empty());
-  EXPECT_TRUE(Get<QCheckBox>("CB_Modbus_TCP_Slave_Read_IR")->isChecked());
-  EXPECT_EQ(Edit("E_Pro_ID")->text(), "20");
-  EXPECT_EQ(Edit("E_ModTCPSlave_Port")->text(), "502");
-  Click("Btn_OK");
-  EXPECT_EQ(Pargen_File(), Write_Pargen(1, Default_Pargen(1, true))) << "OK replaces the malformed file";
+  Write_Pargen_File("<Settings><Profi_ID>9</Profi_ID></Settings>");
+  Open(13);
+  EXPECT_TRUE(boxes_.shown.empty()) << "another root that holds the page's elements is read as it stands";
+  EXPECT_EQ(Edit("E_Pro_ID")->text(), "9");
+  EXPECT_EQ(Edit("E_ID_CANopen")->text(), "5");
+}
+
+// A "pargen.xml" that the page cannot take: named when the page opens, the page showing the
+// missing-file defaults; OK then asks first, No keeps the file and the page, Yes replaces the file.
+TEST_F(Communication_Page, AFileThatCannotBeReadIsNamedAndReplacedOnlyAfterYes)
+{
+  struct Case {
+    const char* file;
+    std::function<std::string(int model)> bytes;  // nullptr: no file
+    std::function<std::vector<Shown_Box>()> opening_boxes;
+  };
+  auto master_address_1 = [](int model) {
+    Pargen_Values values = Default_Pargen(model, false);
+    values.Profi_ID = "1";
+    return Write_Pargen(model, values);
+  };
+  auto not_well_formed = [] { return std::vector<Shown_Box>{{Box_Kind::Error, Lang(1120) + File_Pargen}}; };
+  const std::vector<Case> cases = {
+      {"cut in the middle", [&](int model) { const std::string whole = master_address_1(model); return whole.substr(0, whole.size() / 2); },
+       not_well_formed},
+      {"binary junk",
+       [](int) {
+         static constexpr char junk[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe<\x01\x02>";
+         return std::string(junk, sizeof junk - 1);
+       },
+       not_well_formed},
+      {"another root", [](int) { return std::string("<Net_Profi><Slave><ID>1</ID></Slave></Net_Profi>"); },
+       [] { return std::vector<Shown_Box>{{Box_Kind::Error, Lang(1112) + "Par_Gen" + Lang(1113) + File_Pargen}}; }},
+      {"missing", nullptr, [] { return std::vector<Shown_Box>{}; }},
+  };
+  for (int model : {0, 7, 13}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string("model ") + std::to_string(model) + ", file " + c.file);
+      std::filesystem::remove(File_Pargen);
+      if (c.bytes) Write_Pargen_File(c.bytes(model));
+      const std::string before = Pargen_File();
+      boxes_.shown.clear();
+      Open(model);
+      EXPECT_EQ(boxes_.shown, c.opening_boxes());
+      EXPECT_EQ(Edit("E_Pro_ID")->text(), "20");
+      const std::string defaults = Write_Pargen(model, Default_Pargen(model, true));
+
+      boxes_.shown.clear();
+      if (c.bytes) {
+        boxes_.Answer_Next(Box_Answer::No);
+        Click("Btn_OK");
+        EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Confirm_Yes_No, Lang(1276)}}));
+        EXPECT_TRUE(page_->isVisible()) << "No keeps the page open";
+        EXPECT_EQ(Pargen_File(), before) << "No writes nothing";
+        boxes_.Answer_Next(Box_Answer::Yes);
+      }
+      Click("Btn_OK");
+      EXPECT_EQ(boxes_.shown.size(), c.bytes ? 2u : 0u);
+      EXPECT_FALSE(page_->isVisible());
+      EXPECT_EQ(Pargen_File(), defaults) << "the page wrote the missing-file defaults it showed";
+    }
+  }
 }
 
 TEST_F(Communication_Page, FullStopMovesAlongTheAddressChain)
@@ -476,6 +532,17 @@ TEST_F(Communication_Page, LanguageTexts)
 
 TEST_F(Communication_Page, EnglishWordingOfItsMessages)
 {
+  Write_Pargen_File("<Par_Gen");
+  boxes_.Answer_Next(Box_Answer::No);
+  Open(13);
+  Click("Btn_OK");
+  EXPECT_EQ(boxes_.shown,
+            (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The file is not well-formed XML: " + File_Pargen},
+                                    {Box_Kind::Confirm_Yes_No,
+                                     "The file could not be read when the page was opened. Replace it with the values shown?"}}));
+  boxes_.shown.clear();
+  std::filesystem::remove(File_Pargen);
+
   Open(7);
   Choose(Get<QComboBox>("CB_BACnet_Type"), 2);
   Retype(Edit("E_BACnet_Port"), "10000");
