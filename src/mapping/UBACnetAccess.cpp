@@ -254,16 +254,18 @@ std::optional<std::string> Check_BACnet_Access_Row(BACnet_Access_List list, cons
 namespace {
 
 constexpr int Highest_Position = 5999;
+// The column of the other device's address holds "255.255.255.255".
+constexpr int IP_Address_Width = 100;
 
 Table_Layout Read_Table()
 {
   Table_Layout table = Make_Table("BACnet_Read", BACnet_Access_Rows, "TS_BACnet_Read", "ACG1", 884);
   table.columns = {
       Row_Number_Column(886, 32),
-      Text_Column(887, "IP_Address_Slave_ID", 90),
+      Text_Column(887, "IP_Address_Slave_ID", IP_Address_Width),
       List_Column(889, "Object_Type", Cell_Editor::Editable_List, BACnet_Object_Types(BACnet_Access_List::Read), 125),
       Text_Column(890, "Instance", 56),
-      List_Column(891, "Property", Cell_Editor::Editable_List, BACnet_Properties(BACnet_Access_List::Read), 115),
+      List_Column(891, "Property", Cell_Editor::Editable_List, BACnet_Properties(BACnet_Access_List::Read), 130),
       Text_Column(892, "NumByte", 45),
       Text_Column(893, "PollTime", 58),
       Text_Column(894, "MaxError", 50),
@@ -281,21 +283,23 @@ Table_Layout Read_Table()
 Table_Layout Write_Table()
 {
   Table_Layout table = Make_Table("BACnet_Write", BACnet_Access_Rows, "TS_BACnet_Write", "ACG2", 885);
+  // Fourteen columns on a page of 1000 pixels: each as narrow as its header and its widest value
+  // allow, so that the description keeps room for its header.
   table.columns = {
       Row_Number_Column(898, 32),
-      Text_Column(899, "IP_Address_Slave_ID", 90),
+      Text_Column(899, "IP_Address_Slave_ID", IP_Address_Width),
       List_Column(901, "Object_Type", Cell_Editor::Editable_List, BACnet_Object_Types(BACnet_Access_List::Write), 125),
-      List_Column(902, "Data_Type", Cell_Editor::Fixed_List, BACnet_Write_Data_Types(), 100),
-      Text_Column(903, "Instance", 56),
-      List_Column(904, "Property", Cell_Editor::Editable_List, BACnet_Properties(BACnet_Access_List::Write), 100),
-      Text_Column(905, "Priority", 56),
-      Text_Column(906, "NumByte", 45),
-      Check_Column(907, "OnChange", 55),
-      Check_Column(908, "OnTimer", 45),
-      Text_Column(909, "PollTime", 58),
-      Text_Column(910, "MaxError", 50),
-      List_Column(911, "Position", Cell_Editor::Fixed_List, Number_Items(0, Highest_Position), 56),
-      List_Column(912, "StartBit", Cell_Editor::Fixed_List, Number_Items(0, 7), 56),
+      List_Column(902, "Data_Type", Cell_Editor::Fixed_List, BACnet_Write_Data_Types(), 98),
+      Text_Column(903, "Instance", 52),
+      List_Column(904, "Property", Cell_Editor::Editable_List, BACnet_Properties(BACnet_Access_List::Write), 108),
+      Text_Column(905, "Priority", 46),
+      Text_Column(906, "NumByte", 40),
+      Check_Column(907, "OnChange", 48),
+      Check_Column(908, "OnTimer", 38),
+      Text_Column(909, "PollTime", 56),
+      Text_Column(910, "MaxError", 48),
+      List_Column(911, "Position", Cell_Editor::Fixed_List, Number_Items(0, Highest_Position), 48),
+      List_Column(912, "StartBit", Cell_Editor::Fixed_List, Number_Items(0, 7), 52),
       Text_Column(913, "Mnemonic", 144),
   };
   table.rules = {Row_Function([](const Grid_Cells& grid, int row, const Row_Context& context) {

@@ -114,6 +114,13 @@ std::vector<std::string> Module_Row(const TModule& module)
   return {module.Mod_Name, std::to_string(module.Byte_In()), std::to_string(module.Byte_Out()), prm};
 }
 
+std::vector<std::string> Module_Prm_Texts()
+{
+  TModule with_parameters;
+  with_parameters.Ext_Module_Prm_Data_Len = Prm_Area_Size;
+  return {Module_Row(with_parameters)[3], Module_Row(TModule{})[3]};
+}
+
 std::vector<std::string> Selected_Module_Row(int32_t slot, const TModule& module)
 {
   std::vector<std::string> row = Module_Row(module);

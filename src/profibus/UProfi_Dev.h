@@ -77,6 +77,11 @@ Main_Object_Texts Main_Object_GSD_Texts(const TGSD_File& gsd);
 std::vector<std::string> Module_Row(const TModule& module);
 // "Slot" (from 1) and the module's row.
 std::vector<std::string> Selected_Module_Row(int32_t slot, const TModule& module);
+// The widest texts of the module grids' columns, for their widths: a count of bytes, of slots or a
+// byte position ("245", a parameter area's size, is above every count a slave has), and every
+// "Module Prm" text at its widest.
+inline constexpr const char* Widest_Count_Text = "245";
+std::vector<std::string> Module_Prm_Texts();
 // The 16 "Configuration Data" cells: the identifier bytes in hexadecimal, blank after Len_Config.
 std::array<std::string, 16> Conf_Cells(const TModule& module);
 

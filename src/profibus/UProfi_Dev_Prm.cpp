@@ -74,6 +74,24 @@ std::string Prm_Type_Text(const TExtUserPrmData& def)
   return {};
 }
 
+std::vector<std::string> Prm_Type_Texts()
+{
+  std::vector<std::string> texts;
+  for (int32_t type = Prm_Type::Bit; type <= Prm_Type::Unsigned32; ++type) {
+    TExtUserPrmData def;
+    def.Data_Type_Value = type;
+    def.StartBit = 7;
+    def.StopBit = 7;
+    texts.push_back(Prm_Type_Text(def));
+  }
+  return texts;
+}
+
+std::vector<std::string> Widest_Prm_Values()
+{
+  return {std::to_string(std::numeric_limits<int32_t>::min()), std::to_string(std::numeric_limits<uint32_t>::max())};
+}
+
 std::vector<std::vector<std::string>> Prm_Rows(const TGSD_File& gsd, const Prm_Target& target)
 {
   std::vector<std::vector<std::string>> rows;

@@ -27,6 +27,11 @@ Prm_Target User_Prm_Target(TGSD_File& gsd);
 // The "Type" cell: "Bit(3)", "BitArea(4-6)", "Unsigned8" ...; empty for an unknown type.
 std::string Prm_Type_Text(const TExtUserPrmData& def);
 
+// Every "Type" text, with the highest bit numbers (bits are numbered 0 to 7).
+std::vector<std::string> Prm_Type_Texts();
+// The widest texts of a "Value" cell: the extremes of the 32-bit types.
+std::vector<std::string> Widest_Prm_Values();
+
 // The rows of a typed parameter list: "Byte", "Type", "Name", "Value", "Module Prm"; a reference
 // without definition shows only its byte. Values of signed types show signed.
 std::vector<std::vector<std::string>> Prm_Rows(const TGSD_File& gsd, const Prm_Target& target);

@@ -2,12 +2,21 @@
 // Checks of a form's pixel layout with the font each control is drawn in: every visible text is shown
 // whole, no two visible sibling controls overlap unless the form places them over each other on
 // purpose, and every visible control lies inside its parent. Each finding is one readable line.
+//
+// Texts of item views count too: every tab caption; every header of a table, and its columns all
+// inside the table; every cell text of a table and every line of a tree, which, when it does not fit,
+// must carry its whole text as its tool tip, and a tree line wider than the tree must be reachable
+// with the tree's horizontal scroll bar. Every item of a grid column's drop-down fits the column.
+#include "platform/qt/Column_Grid.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,7 +24,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWidget>
 #include <set>
 #include <string>
@@ -47,18 +62,20 @@ inline int Text_Width(const QWidget* widget, const QString& text)
   return QFontMetrics(widget->font()).size(Qt::TextShowMnemonic, text).width();
 }
 
+inline std::string Describe_Cut(const QString& text, int needed, int available)
+{
+  return "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " px, has " + std::to_string(available);
+}
+
 // Why the text of `widget` is not shown whole, or "" when it is (or the widget shows no text).
 inline std::string Cut_Text(QWidget* widget)
 {
-  auto describe = [&](const QString& text, int needed, int available) {
-    return "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " px, has " + std::to_string(available);
-  };
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (label->text().isEmpty() || label->wordWrap()) return {};
     const QSize needed = label->sizeHint();
-    if (needed.width() > label->width()) return describe(label->text(), needed.width(), label->width());
+    if (needed.width() > label->width()) return Describe_Cut(label->text(), needed.width(), label->width());
     if (needed.height() > label->height())
-      return describe(label->text(), needed.height(), label->height()) + " of height";
+      return Describe_Cut(label->text(), needed.height(), label->height()) + " of height";
     return {};
   }
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
@@ -71,20 +88,20 @@ inline std::string Cut_Text(QWidget* widget)
     const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const int available = contents.width() - button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
     const int needed = Text_Width(button, button->text());
-    if (needed > available) return describe(button->text(), needed, available);
+    if (needed > available) return Describe_Cut(button->text(), needed, available);
     return {};
   }
   if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
     auto* button = static_cast<QAbstractButton*>(widget);
     if (button->text().isEmpty()) return {};
     const int needed = button->sizeHint().width();
-    if (needed > button->width()) return describe(button->text(), needed, button->width());
+    if (needed > button->width()) return Describe_Cut(button->text(), needed, button->width());
     return {};
   }
   if (auto* tool = qobject_cast<QToolButton*>(widget)) {
     if (tool->text().isEmpty() || (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)) return {};
     const int needed = tool->sizeHint().width();
-    if (needed > tool->width()) return describe(tool->text(), needed, tool->width());
+    if (needed > tool->width()) return Describe_Cut(tool->text(), needed, tool->width());
     return {};
   }
   if (auto* box = qobject_cast<QGroupBox*>(widget)) {
@@ -94,7 +111,7 @@ inline std::string Cut_Text(QWidget* widget)
     option.text = box->title();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    if (label.x() + label.width() > box->width()) return describe(box->title(), label.x() + label.width(), box->width());
+    if (label.x() + label.width() > box->width()) return Describe_Cut(box->title(), label.x() + label.width(), box->width());
     return {};
   }
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -104,11 +121,151 @@ inline std::string Cut_Text(QWidget* widget)
     const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     for (int i = 0; i < combo->count(); ++i) {
       const int needed = QFontMetrics(combo->font()).horizontalAdvance(combo->itemText(i));
-      if (needed > field.width()) return describe(combo->itemText(i), needed, field.width()) + " (list item)";
+      if (needed > field.width()) return Describe_Cut(combo->itemText(i), needed, field.width()) + " (list item)";
     }
     return {};
   }
   return {};
+}
+
+// ---- Item views ----
+
+// The width a header section takes to show `text` whole, as the style lays the section out.
+inline int Header_Text_Width(const QHeaderView* header, const QString& text)
+{
+  QStyleOptionHeader option;
+  option.initFrom(header);
+  option.orientation = header->orientation();
+  option.text = text;
+  option.fontMetrics = header->fontMetrics();
+  return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
+
+// The width an item of `view` takes to show `text` whole: the text and the style's margin on each side.
+inline int Item_Text_Width(const QAbstractItemView* view, const QString& text)
+{
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  return QFontMetrics(view->font()).horizontalAdvance(text) + 2 * margin;
+}
+
+inline void Check_Tab_Captions(const QTabBar* bar, const std::string& path, std::vector<std::string>& findings)
+{
+  const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+  for (int tab = 0; tab < bar->count(); ++tab) {
+    const QString text = bar->tabText(tab);
+    const QRect rect = bar->tabRect(tab);
+    const int needed = QFontMetrics(bar->font()).size(Qt::TextShowMnemonic, text).width() + space;
+    if (needed > rect.width())
+      findings.push_back(path + ": tab caption cut: " + Describe_Cut(text, needed, rect.width()));
+    else if (!bar->rect().contains(rect))
+      findings.push_back(path + ": tab \"" + text.toStdString() + "\" lies outside the tab bar");
+  }
+}
+
+// The headers of a table shown whole, its columns inside it, its row numbers whole in the fixed column.
+inline void Check_Table_Headers(const QTableView* table, const std::string& path, std::vector<std::string>& findings)
+{
+  const QAbstractItemModel* model = table->model();
+  const QHeaderView* columns = table->horizontalHeader();
+  if (!model || columns->isHidden()) return;
+  for (int col = 0; col < model->columnCount(); ++col) {
+    if (table->isColumnHidden(col) || columns->sectionSize(col) == 0) continue;
+    const QString text = model->headerData(col, Qt::Horizontal).toString();
+    const int needed = Header_Text_Width(columns, text);
+    const int has = columns->sectionSize(col);
+    if (!text.isEmpty() && needed > has) findings.push_back(path + ": header cut: " + Describe_Cut(text, needed, has));
+    const int right = columns->sectionPosition(col) + has;
+    if (right > table->viewport()->width())
+      findings.push_back(path + ": column \"" + text.toStdString() + "\" ends at " + std::to_string(right) +
+                         " px, past the grid's " + std::to_string(table->viewport()->width()));
+  }
+  const QHeaderView* rows = table->verticalHeader();
+  if (rows->isHidden()) return;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    const QString text = model->headerData(row, Qt::Vertical).toString();
+    const int needed = Header_Text_Width(rows, text);
+    if (!text.isEmpty() && needed > rows->width()) {
+      findings.push_back(path + ": row header cut: " + Describe_Cut(text, needed, rows->width()));
+      return;
+    }
+  }
+}
+
+// A cell whose text does not fit its column must carry the whole text as its tool tip.
+inline void Check_Table_Cells(const QTableView* table, const std::string& path, std::vector<std::string>& findings)
+{
+  const QAbstractItemModel* model = table->model();
+  if (!model) return;
+  for (int col = 0; col < model->columnCount(); ++col) {
+    if (table->isColumnHidden(col)) continue;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const QModelIndex index = model->index(row, col);
+      const QString text = index.data(Qt::DisplayRole).toString();
+      if (text.isEmpty()) continue;
+      const int needed = Item_Text_Width(table, text);
+      if (needed <= table->columnWidth(col) || index.data(Qt::ToolTipRole).toString() == text) continue;
+      findings.push_back(path + ": cell (" + std::to_string(col) + "," + std::to_string(row) + ") cut without its tool tip: " +
+                         Describe_Cut(text, needed, table->columnWidth(col)));
+    }
+  }
+}
+
+// Every line of a tree (below expanded parents) whole in its column; one that reaches past the tree's
+// edge carries its whole text as tool tip and the horizontal scroll bar reaches its end.
+inline void Check_Tree_Lines(QTreeView* tree, const QModelIndex& parent, const std::string& path, std::vector<std::string>& findings)
+{
+  const QAbstractItemModel* model = tree->model();
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    const QModelIndex index = model->index(row, 0, parent);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect rect = tree->visualRect(index);
+    const int needed = Item_Text_Width(tree, text);
+    const int right = rect.x() + tree->horizontalScrollBar()->value() + needed;
+    const int shown = tree->viewport()->width();
+    if (needed > rect.width()) {
+      findings.push_back(path + ": tree line cut: " + Describe_Cut(text, needed, rect.width()));
+    } else if (right > shown) {
+      const QScrollBar* bar = tree->horizontalScrollBar();
+      if (index.data(Qt::ToolTipRole).toString() != text)
+        findings.push_back(path + ": tree line past the tree's edge without its tool tip: " + Describe_Cut(text, right, shown));
+      if (!bar->isVisibleTo(tree) || bar->maximum() < right - shown)
+        findings.push_back(path + ": tree line past the tree's edge out of the scroll bar's reach: " + Describe_Cut(text, right, shown));
+    }
+    if (tree->isExpanded(index)) Check_Tree_Lines(tree, index, path, findings);
+  }
+}
+
+// A value picked from a column's drop-down is shown whole in the column.
+inline void Check_Drop_Down_Items(const Column_Grid* grid, const std::string& path, std::vector<std::string>& findings)
+{
+  for (int col = grid->Fixed_Cols(); col < grid->ColCount(); ++col) {
+    const Cell_Editor editor = grid->Table().Editor(col);
+    if (grid->Column_Hidden(col) || (editor != Cell_Editor::Fixed_List && editor != Cell_Editor::Editable_List)) continue;
+    const int has = grid->columnWidth(col - grid->Fixed_Cols());
+    for (const std::string& item : grid->Table().Items(col)) {
+      const int needed = Item_Text_Width(grid, QString::fromStdString(item));
+      if (needed <= has) continue;
+      findings.push_back(path + ": drop-down item of column \"" + grid->Cells(col, 0) + "\" cut: " +
+                         Describe_Cut(QString::fromStdString(item), needed, has));
+      break;
+    }
+  }
+}
+
+inline void Check_Item_View_Texts(QWidget* widget, const std::string& path, std::vector<std::string>& findings)
+{
+  if (auto* bar = qobject_cast<QTabBar*>(widget)) Check_Tab_Captions(bar, path, findings);
+  if (auto* table = qobject_cast<QTableView*>(widget)) {
+    Check_Table_Headers(table, path, findings);
+    Check_Table_Cells(table, path, findings);
+  }
+  if (auto* grid = qobject_cast<Column_Grid*>(widget)) Check_Drop_Down_Items(grid, path, findings);
+  if (auto* tree = qobject_cast<QTreeView*>(widget); tree && tree->model()) {
+    // Laid out as the event loop lays it out before the user sees it: lines, then scroll bars.
+    tree->doItemsLayout();
+    QCoreApplication::sendPostedEvents(tree);
+    Check_Tree_Lines(tree, tree->rootIndex(), path, findings);
+  }
 }
 
 // Plain panels and pages carry no text of their own and lie under the controls placed on them.
@@ -118,11 +275,12 @@ inline bool Is_Control(const QWidget* widget)
   return type != &QWidget::staticMetaObject && type != &QFrame::staticMetaObject;
 }
 
-// Inside a table or list view: its headers, corner and scroll bars are the view's own drawing, not the form's.
+// Inside a table or list view or a tab bar: its headers, corner, scroll bars and buttons are the
+// view's own drawing, not the form's.
 inline bool Inside_Item_View(const QWidget* widget, const QWidget* form)
 {
   for (const QWidget* up = widget->parentWidget(); up && up != form; up = up->parentWidget())
-    if (qobject_cast<const QAbstractItemView*>(up)) return true;
+    if (qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QTabBar*>(up)) return true;
   return false;
 }
 
@@ -135,14 +293,23 @@ inline std::vector<std::string> Layout_Findings(QWidget* form, const std::set<Na
   std::vector<std::string> findings;
   form->ensurePolished();
   std::vector<QWidget*> widgets = {form};
+  std::vector<QWidget*> view_labels;  // a table's corner caption
   for (QWidget* child : form->findChildren<QWidget*>()) {
-    if (child->isWindow() || !Shown_In(child, form) || Inside_Item_View(child, form)) continue;
+    if (child->isWindow() || !Shown_In(child, form)) continue;
     child->ensurePolished();
-    widgets.push_back(child);
+    if (!Inside_Item_View(child, form))
+      widgets.push_back(child);
+    else if (qobject_cast<QLabel*>(child))
+      view_labels.push_back(child);
+  }
+  for (QWidget* label : view_labels) {
+    const std::string cut = Cut_Text(label);
+    if (!cut.empty()) findings.push_back(Path_Of(label, form) + ": text cut: " + cut);
   }
   for (QWidget* widget : widgets) {
     const std::string cut = Cut_Text(widget);
     if (!cut.empty()) findings.push_back(Path_Of(widget, form) + ": text cut: " + cut);
+    Check_Item_View_Texts(widget, Path_Of(widget, form), findings);
     if (widget == form) continue;
     const QRect inside = widget->parentWidget()->rect();
     if (!inside.contains(widget->geometry()))
@@ -151,7 +318,7 @@ inline std::vector<std::string> Layout_Findings(QWidget* form, const std::set<Na
                          std::to_string(inside.height()) + ")");
   }
   for (QWidget* parent : widgets) {
-    if (qobject_cast<QAbstractItemView*>(parent)) continue;
+    if (qobject_cast<QAbstractItemView*>(parent) || qobject_cast<QTabBar*>(parent)) continue;
     std::vector<QWidget*> siblings;
     for (QObject* object : parent->children()) {
       auto* child = qobject_cast<QWidget*>(object);
@@ -165,6 +332,24 @@ inline std::vector<std::string> Layout_Findings(QWidget* form, const std::set<Na
         if (placed_over_each_other.count({first, second}) || placed_over_each_other.count({second, first})) continue;
         findings.push_back(Path_Of(siblings[a], form) + " overlaps " + second);
       }
+  }
+  return findings;
+}
+
+// The findings of `form` with each page of each of its tab widgets shown in turn (each finding once);
+// every tab widget shows its first page again afterwards.
+inline std::vector<std::string> Findings_On_Every_Page(QWidget* form, const std::set<Name_Pair>& placed_over_each_other = {})
+{
+  std::vector<std::string> findings = Layout_Findings(form, placed_over_each_other);
+  std::set<std::string> seen(findings.begin(), findings.end());
+  for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+    if (!Shown_In(tabs, form)) continue;
+    for (int page = 1; page < tabs->count(); ++page) {
+      tabs->setCurrentIndex(page);
+      for (const std::string& finding : Layout_Findings(form, placed_over_each_other))
+        if (seen.insert(finding).second) findings.push_back(finding);
+    }
+    tabs->setCurrentIndex(0);
   }
   return findings;
 }

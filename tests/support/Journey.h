@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +44,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
+#include <QTreeView>
 #include <QWidget>
 #include <QWindow>
 #include <atomic>
@@ -246,6 +249,43 @@ class Journey {
       for (QChar character : text) QTest::keyClicks(Keyboard_Target(), QString(character));
     });
     Settle();
+  }
+
+  // The tool tip the user sees resting the mouse on the cell of the grid `grid` in the window on top;
+  // "" when it shows none.
+  std::string Cell_Tool_Tip(const std::string& grid, int col, int row)
+  {
+    std::string tip;
+    Step("rest the mouse on cell " + Cell_Name(grid, col, row), [this, grid, col, row, &tip]() -> std::string {
+      Column_Grid* table = nullptr;
+      if (std::string failure = Usable_Grid(grid, table); !failure.empty()) return failure;
+      const QModelIndex cell = Cell_Index(*table, col, row);
+      table->scrollTo(cell);
+      tip = Tool_Tip_At(table->viewport(), table->visualRect(cell).center());
+      return {};
+    });
+    return tip;
+  }
+
+  // The tool tip the user sees resting the mouse on the first line of the tree `tree` in the window on
+  // top that begins with `start`, on the part of the line in sight; "" when it shows none.
+  std::string Tree_Line_Tool_Tip(const std::string& tree, const QString& start)
+  {
+    std::string tip;
+    Step("rest the mouse on the tree line \"" + start.toStdString() + "\"", [this, tree, start, &tip]() -> std::string {
+      QWidget* control = nullptr;
+      if (std::string failure = Usable_Control(tree, control); !failure.empty()) return failure;
+      auto* view = qobject_cast<QTreeView*>(control);
+      if (!view) return tree + " is no tree";
+      const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, start, 1,
+                                                          Qt::MatchStartsWith | Qt::MatchRecursive);
+      if (found.isEmpty()) return tree + " has no line beginning with \"" + start.toStdString() + "\"";
+      view->scrollTo(found.front());
+      const QRect line = view->visualRect(found.front()).intersected(view->viewport()->rect());
+      tip = Tool_Tip_At(view->viewport(), line.center());
+      return {};
+    });
+    return tip;
   }
 
   // The text of a cell of the grid `grid` in the form `form`.
@@ -570,6 +610,14 @@ class Journey {
     const QPoint at = grid.visualRect(Cell_Index(grid, col, row)).center();
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
     if (double_click) QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  // The tool tip shown for the mouse resting at `at` in `viewport`; "" when none is shown.
+  static std::string Tool_Tip_At(QWidget* viewport, QPoint at)
+  {
+    QHelpEvent rest(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &rest);
+    return rest.isAccepted() ? QToolTip::text().toStdString() : std::string();
   }
 
   // The cell becomes the current one and its editor opens, as F2 opens it; gives the viewport that

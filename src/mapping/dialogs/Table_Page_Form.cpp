@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -23,6 +25,10 @@ Column_Grid* Make_Table_Grid(const Table_Layout& table, QWidget* parent, int lef
   auto* grid = Place<Column_Grid>(parent, table.grid_name, left, top, width, height);
   Shape_Table(table, grid->Table());
   for (std::size_t col = 0; col < table.columns.size(); ++col) grid->Set_Col_Width(static_cast<int>(col), table.columns[col].width);
+  // The row numbers shown whole up to the last row; the last column, the row's description in every
+  // table, takes the room the others leave.
+  grid->Set_Col_Width(0, std::max(table.columns.front().width, grid->Width_To_Fit(0, {std::to_string(table.rows)})));
+  grid->Set_Stretch_Col(static_cast<int>(table.columns.size()) - 1);
   return grid;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/qt/Column_Grid.h"
 
+#include "platform/qt/Item_Text_Fit.h"
+
 #include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -40,6 +42,8 @@ class Grid_Model : public QAbstractTableModel {
     const bool check_box = grid_.cells_.Editor(col) == Cell_Editor::Check_Box;
     if (role == Qt::CheckStateRole && check_box) return text == "Y" ? Qt::Checked : Qt::Unchecked;
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && !check_box) return QString::fromStdString(text);
+    if (role == Qt::ToolTipRole && !check_box)
+      return Cut_Text_Tool_Tip(grid_, QString::fromStdString(text), grid_.columnWidth(index.column()));
     return {};
   }
 
@@ -342,6 +346,29 @@ void Column_Grid::Set_Col_Width(int col, int width)
   Apply_Column_Views();
 }
 
+int Column_Grid::Width_To_Fit(int col, const std::vector<std::string>& widest_values) const
+{
+  if (col < 0 || col >= cells_.ColCount()) return 0;
+  const bool fixed = col < fixed_cols_;  // its values are row headers
+  int width = Header_Text_Width(*horizontalHeader(), QString::fromStdString(cells_.Cells(col, 0)));
+  for (const std::string& value : widest_values) {
+    const QString text = QString::fromStdString(value);
+    width = std::max(width, fixed ? Header_Text_Width(*verticalHeader(), text) : Item_Text_Width(*this, text));
+  }
+  return width;
+}
+
+void Column_Grid::Fit_Col_Width(int col, const std::vector<std::string>& widest_values)
+{
+  Set_Col_Width(col, Width_To_Fit(col, widest_values));
+}
+
+void Column_Grid::Set_Stretch_Col(int col)
+{
+  stretch_col_ = col;
+  Apply_Column_Views();
+}
+
 bool Column_Grid::Column_Hidden(int col) const
 {
   return col >= 0 && col < cells_.ColCount() && columns_[static_cast<size_t>(col)].hidden;
@@ -382,7 +409,8 @@ void Column_Grid::Apply_Column_Views()
       continue;
     }
     setColumnHidden(col - fixed_cols_, out_of_sight);
-    if (!out_of_sight) horizontalHeader()->resizeSection(col - fixed_cols_, view.width);
+    horizontalHeader()->setSectionResizeMode(col - fixed_cols_, col == stretch_col_ ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (!out_of_sight && col != stretch_col_) horizontalHeader()->resizeSection(col - fixed_cols_, view.width);
   }
   applying_views_ = false;
   Place_Corner();

@@ -5,7 +5,7 @@
 // the column headers) and, with one fixed column, column 0 shown as the fixed column at the left
 // (the row numbers). RowCount and ColCount count both. Each column has an editor kind (text, fixed
 // drop-down list, editable drop-down, check box holding "Y"/"N") and its items, a width, and may be
-// hidden or read-only.
+// hidden or read-only. A cell whose text is wider than its column shows the whole text as its tool tip.
 //
 // The signals fire on the user's actions only: filling cells, counts or the current row from code
 // fires nothing.
@@ -64,6 +64,12 @@ class Column_Grid : public QTableView, private Grid_Observer {
   int Col_Width(int col) const;
   // A width of 0 keeps the column out of sight, as hiding it does.
   void Set_Col_Width(int col, int width);
+  // The width that shows the column's header, as it stands now, and each of `widest_values` whole
+  // (in the fixed column: as row headers); Fit_Col_Width gives the column that width.
+  int Width_To_Fit(int col, const std::vector<std::string>& widest_values = {}) const;
+  void Fit_Col_Width(int col, const std::vector<std::string>& widest_values = {});
+  // The column `col` (not the fixed one) takes the room the other columns leave; -1: none does.
+  void Set_Stretch_Col(int col);
   bool Column_Hidden(int col) const;
   void Set_Column_Hidden(int col, bool hidden);
   bool Column_Read_Only(int col) const;
@@ -119,6 +125,7 @@ class Column_Grid : public QTableView, private Grid_Observer {
   Grid_Cells cells_;
   std::vector<Column_View> columns_;
   int fixed_cols_ = 1;
+  int stretch_col_ = -1;
   bool applying_views_ = false;  // header sections move because the program set them
   int current_col_ = 1;
   int current_row_ = 1;

@@ -4,6 +4,7 @@
 #include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "profibus/Byte_Grid.h"
+#include "profibus/UProfi_Dev.h"
 
 #include <algorithm>
 
@@ -36,6 +37,20 @@ Column_Grid* Make_List_Grid(QWidget* parent, const char* name, int left, int top
 void Set_Grid_Headers(Column_Grid* grid, int first_text)
 {
   for (int col = 0; col < grid->ColCount(); ++col) grid->Set_Cells(col, 0, Lang(first_text + col));
+}
+
+void Fit_Module_Columns(Column_Grid* grid, int name_col)
+{
+  const int prm_col = name_col + 3;
+  for (int col = 0; col < grid->ColCount(); ++col) {
+    if (col == prm_col)
+      grid->Fit_Col_Width(col, Module_Prm_Texts());
+    else if (col < prm_col && col != name_col)
+      grid->Fit_Col_Width(col, {Widest_Count_Text});
+    else if (col > prm_col)
+      grid->Fit_Col_Width(col);  // "IAdd", "OAdd": shown empty
+  }
+  grid->Set_Stretch_Col(name_col);
 }
 
 void Fill_Grid_Rows(Column_Grid* grid, const std::vector<std::vector<std::string>>& rows)

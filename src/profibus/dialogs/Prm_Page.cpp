@@ -5,6 +5,7 @@
 #include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Frame.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "profibus/UProfi_Dev.h"
 #include "profibus/dialogs/Editor_Grids.h"
 
 #include <QLabel>
@@ -13,7 +14,12 @@
 
 namespace {
 
-constexpr int List_Cols = 5;
+constexpr int List_Cols = 5;  // "Byte", "Type", "Name", "Value", "Module Prm" (the value's text)
+constexpr int List_Byte_Col = 0;
+constexpr int List_Type_Col = 1;
+constexpr int List_Name_Col = 2;
+constexpr int List_Value_Col = 3;
+constexpr int List_Prm_Text_Col = 4;
 constexpr int List_Width = 560;
 constexpr int List_Height = 190;
 constexpr int Raw_Top = 238;
@@ -28,8 +34,8 @@ Prm_Page::Prm_Page(QWidget* page, const Prm_Page_Names& names, int left, std::fu
 {
   List_Label = Place<QLabel>(page, names.List_Label, left, 6, List_Width, 16);
   List = Make_List_Grid(page, names.List, left, 24, List_Width, List_Height, List_Cols);
-  List->Set_Col_Width(2, 200);
-  List->Set_Col_Width(4, 120);
+  List->Set_Col_Width(List_Prm_Text_Col, 120);
+  List->Set_Stretch_Col(List_Name_Col);
   Raw_Label = Place<QLabel>(page, names.Raw_Label, left, Raw_Top - 18, List_Width, 16);
   Raw = Make_Byte_Grid(page, names.Raw, left, Raw_Top, 3);
   Modify_Value = Place<QLabel>(page, "", left, Modify_Top, 200, 16);
@@ -42,7 +48,7 @@ Prm_Page::Prm_Page(QWidget* page, const Prm_Page_Names& names, int left, std::fu
   Apply = Place<QPushButton>(page, names.Apply, left, Modify_Top + 126, 100, 26);
   Set_Default = Place<QPushButton>(page, names.Set_Default, left + 108, Modify_Top + 126, 100, 26);
   Values = Make_List_Grid(page, names.Values, left + Values_Left, Modify_Top, List_Width - Values_Left, 150, 2);
-  Values->Set_Col_Width(1, 180);
+  Values->Set_Stretch_Col(1);
   connect(List, &Column_Grid::Click, this, &Prm_Page::Show_Current);
   connect(Values, &Column_Grid::Click, this, &Prm_Page::Values_Click);
   connect(Apply, &QPushButton::clicked, this, [this] { Write(false); });
@@ -53,6 +59,9 @@ void Prm_Page::Set_Lang(const Prm_Page_Texts& texts)
 {
   List_Label->setText(Q(Lang(texts.List_Label)));
   Set_Grid_Headers(List, texts.List_Headers);
+  List->Fit_Col_Width(List_Byte_Col, {Widest_Count_Text});
+  List->Fit_Col_Width(List_Type_Col, Prm_Type_Texts());
+  List->Fit_Col_Width(List_Value_Col, Widest_Prm_Values());
   Raw_Label->setText(Q(Lang(texts.Raw_Label)));
   Modify_Value->setText(Q(Lang(texts.Modify_Value)));
   QLabel* captions[] = {Min_Caption, Max_Caption, Default_Caption, New_Caption};
@@ -60,6 +69,7 @@ void Prm_Page::Set_Lang(const Prm_Page_Texts& texts)
   Apply->setText(Q(Lang(texts.Apply)));
   Set_Default->setText(Q(Lang(texts.Set_Default)));
   Set_Grid_Headers(Values, texts.Value_Headers);
+  Values->Fit_Col_Width(0, Widest_Prm_Values());
 }
 
 std::optional<Current_Prm> Prm_Page::Current(const Prm_Target& target) const { return Prm_At(gsd_, target, List->Row() - 1); }

@@ -5,6 +5,7 @@
 #include "base/ULanguage.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "platform/qt/Item_Text_Fit.h"
 #include "profibus/Net_File_Failure.h"
 #include "profibus/dialogs/UMasterOptions.h"
 
@@ -177,7 +178,13 @@ void TFPROFI_Network::FormShow()
 void TFPROFI_Network::Print_Tree()
 {
   for (const Device& device : Devices) Add_Slave_Node(device);
+  Show_Tree();
+}
+
+void TFPROFI_Network::Show_Tree()
+{
   TW->expandAll();
+  Fit_Tree_Lines(*TW);
 }
 
 void TFPROFI_Network::Add_Slave_Node(const Device& device)
@@ -212,7 +219,7 @@ void TFPROFI_Network::LbButton1Click()
   const std::string source = OpenGSD->selectedFiles().first().toStdString();
   if (!Add_Slave(Model_Type, Path_Project, source, Actions.Edit_Slave, Devices)) return;
   Add_Slave_Node(Devices.back());
-  TW->expandAll();
+  Show_Tree();
 }
 
 void TFPROFI_Network::LbButton2Click()
@@ -222,7 +229,7 @@ void TFPROFI_Network::LbButton2Click()
   Device& record = Devices[static_cast<size_t>(slave)];
   if (!Modify_Slave(Model_Type, Path_Project, Actions.Edit_Slave, record)) return;
   Write_Slave_Node(Root()->child(slave), record);
-  TW->expandAll();
+  Show_Tree();
 }
 
 void TFPROFI_Network::LbButton3Click()

@@ -86,6 +86,8 @@ class TFPROFI_Network : public Dialog_Frame {
   QTreeWidgetItem* Root() const;
   void Add_Slave_Node(const Device& device);
   void Write_Slave_Node(QTreeWidgetItem* node, const Device& device);
+  // Expanded, every line readable whole (scrolled to, or as its tool tip).
+  void Show_Tree();
   // The slave that the tree's selection names under the rule; -1 when none.
   int Selected(Selection_Rule rule) const;
 

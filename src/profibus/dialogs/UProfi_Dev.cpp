@@ -129,11 +129,8 @@ void TFProfi_Dev::Build_Module_Selection()
   CB_SendBroadcast = Place<QCheckBox>(page, "CB_SendBroadcast", 780, 4, 200, 20);
   L_Select_Modules = Place<QLabel>(page, "L_Select_Modules", 8, 106, 300, 16);
   ASG_Sel = Make_List_Grid(page, "ASG_Sel", 8, 124, 470, 230, 7);
-  ASG_Sel->Set_Col_Width(0, 40);
-  ASG_Sel->Set_Col_Width(1, 150);
   L_Available_Modules = Place<QLabel>(page, "L_Available_Modules", Ava_Left, 106, 300, 16);
   ASG_Ava = Make_List_Grid(page, "ASG_Ava", Ava_Left, 124, 398, 230, 4);
-  ASG_Ava->Set_Col_Width(0, 170);
   L_Configuration_Data = Place<QLabel>(page, "L_Configuration_Data", Ava_Left, 362, 300, 16);
   ASG_Conf = Make_List_Grid(page, "ASG_Conf", Ava_Left, 380, 398, 52, 16);
   for (int col = 0; col < 16; ++col) {
@@ -219,8 +216,6 @@ void TFProfi_Dev::Build_Module_Parameters()
   QWidget* page = AdvTabSheet2;
   Label13 = Place<QLabel>(page, "Label13", 8, 6, 300, 16);
   ACG_Sel_Prm = Make_List_Grid(page, "ACG_Sel_Prm", 8, 24, 400, 430, 5);
-  ACG_Sel_Prm->Set_Col_Width(0, 40);
-  ACG_Sel_Prm->Set_Col_Width(1, 150);
   Module_Page = new Prm_Page(page,
                              {"ACG_Prm_Module", "Label17", "ACG_RAW", "Label12", "L_PRM_Min_Value", "L_PRM_Max_Value",
                               "L_PRM_Def_Value", "E_New_Prm_Value", "LbButton2", "LbButton3", "ACG_Prm_Values"},
@@ -293,8 +288,10 @@ void TFProfi_Dev::Set_Lang()
   CB_SendBroadcast->setText(Q(Lang(875)));
   L_Select_Modules->setText(Q(Lang(Text_Select_Modules)));
   Set_Grid_Headers(ASG_Sel, Text_Sel_Headers);
+  Fit_Module_Columns(ASG_Sel, 1);
   L_Available_Modules->setText(Q(Lang(Text_Available)));
   Set_Grid_Headers(ASG_Ava, Text_Ava_Headers);
+  Fit_Module_Columns(ASG_Ava, 0);
   L_Configuration_Data->setText(Q(Lang(243)));
   L_Maximum_Value->setText(Q(Lang(232)));
   for (int i = 0; i < 4; ++i) L_Max_Captions[static_cast<size_t>(i)]->setText(Q(Lang(233 + i)));
@@ -320,6 +317,7 @@ void TFProfi_Dev::Set_Lang()
   LbButton6->setText(Q(Lang(265)));
   Label13->setText(Q(Lang(275)));
   Set_Grid_Headers(ACG_Sel_Prm, Text_Sel_Prm_Headers);
+  Fit_Module_Columns(ACG_Sel_Prm, 1);
   Module_Page->Set_Lang(Module_Page_Texts);
   L_Features->setText(Q(Lang(Text_Features)));
   L_Baudrates->setText(Q(Lang(Text_Baudrates)));

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -397,6 +398,53 @@ TEST_F(Column_Grid_Test, HintIsAskedForTheCellUnderTheMouse)
   EXPECT_THAT(asked, ElementsAre("3,6", "1,6"));
   EXPECT_EQ(QToolTip::text(), "Select a device in the list") << "a cell without a hint shows the grid's own";
   QToolTip::hideText();
+}
+
+TEST_F(Column_Grid_Test, ACellTooNarrowForItsTextShowsTheWholeTextAsToolTip)
+{
+  const std::string name = "AI 8x THERMOCOUPLE TYPE J/K/N/S, 50 Hz";
+  grid.Set_Cells(5, 3, name);
+  grid.Set_Cells(5, 4, "Pump");
+  grid.Set_Col_Width(5, 80);
+  auto tool_tip_at = [this](int col, int row) {
+    const QPoint pos = Center_Of(col, row);
+    QHelpEvent event(QEvent::ToolTip, pos, grid.viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(grid.viewport(), &event);
+    return QToolTip::text().toStdString();
+  };
+  EXPECT_EQ(tool_tip_at(5, 3), name);
+  EXPECT_EQ(Model_Index(5, 4).data(Qt::ToolTipRole).toString(), "") << "a text that fits has no tool tip";
+  grid.Set_Col_Width(5, 400);
+  EXPECT_EQ(Model_Index(5, 3).data(Qt::ToolTipRole).toString(), "") << "the column widened, the name fits";
+  grid.Set_Editor(4, Cell_Editor::Check_Box);
+  grid.Set_Cells(4, 3, "Y");
+  EXPECT_EQ(Model_Index(4, 3).data(Qt::ToolTipRole).toString(), "") << "a check box shows no text";
+  QToolTip::hideText();
+}
+
+TEST_F(Column_Grid_Test, AFittedColumnHoldsItsHeaderAndWidestValueAndTheStretchedOneTakesTheRest)
+{
+  const QFontMetrics metrics(grid.font());
+  grid.Set_Cells(3, 0, "Dimension of the frame");
+  grid.Fit_Col_Width(3, {"8"});
+  EXPECT_GT(grid.Col_Width(3), metrics.horizontalAdvance("Dimension of the frame")) << "the header decides";
+  grid.Fit_Col_Width(2, {"2.0A (11 bits)", "2.0B (29 bits)"});
+  EXPECT_GT(grid.Col_Width(2), metrics.horizontalAdvance("2.0B (29 bits)")) << "the widest value decides";
+  EXPECT_LT(grid.Col_Width(2), metrics.horizontalAdvance("2.0B (29 bits)") + 20);
+  grid.Fit_Col_Width(0, {"2000"});
+  EXPECT_GT(grid.verticalHeader()->width(), metrics.horizontalAdvance("2000")) << "the fixed column holds row numbers";
+
+  grid.Set_Stretch_Col(5);
+  QApplication::processEvents();
+  int columns = 0;
+  for (int section = 0; section < grid.model()->columnCount(); ++section) columns += grid.columnWidth(section);
+  EXPECT_EQ(columns, grid.viewport()->width()) << "the stretched column fills the grid";
+  const int stretched = grid.columnWidth(4);
+  grid.Set_Col_Width(1, grid.Col_Width(1) + 30);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.columnWidth(4), stretched - 30) << "it gives way to the others";
+  grid.Set_Col_Width(5, 10);
+  EXPECT_EQ(grid.columnWidth(4), stretched - 30) << "its own width does not count";
 }
 
 TEST_F(Column_Grid_Test, ClicksAndKeysMoveTheCurrentRowAndFireClick)

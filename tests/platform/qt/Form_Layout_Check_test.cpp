@@ -1,6 +1,8 @@
 // The layout check that the dialog tests use finds what a user would see: a text cut off, two controls
 // over each other, a control past its parent's edge.
+#include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Font.h"
+#include "platform/qt/Item_Text_Fit.h"
 #include "support/Form_Layout_Check.h"
 
 #include <QApplication>
@@ -9,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -87,3 +92,88 @@ TEST_F(Form_Layout_Check_Test, FindsAControlPastItsParentsEdge)
   Make<QLineEdit>(box, "E_Wide", "", {150, 30, 100, 21});
   EXPECT_THAT(Layout_Findings(&form), ElementsAre("Form/GB_Box/E_Wide: reaches outside its parent (249,50 in 200x100)"));
 }
+
+TEST_F(Form_Layout_Check_Test, FindsGridHeadersCutAndColumnsPastTheGridsEdge)
+{
+  auto* grid = new Column_Grid(&form);
+  grid->setObjectName("ASG_Sel");
+  grid->setGeometry(8, 8, 280, 120);
+  grid->Set_ColCount(4);
+  grid->Set_RowCount(1001);
+  const char* headers[] = {"N", "Name", "Module Prm", "OAdd"};
+  for (int col = 0; col < 4; ++col) grid->Set_Cells(col, 0, headers[col]);
+  grid->Table().Clear_Numbered_Rows();
+  grid->Set_Col_Width(0, 24);
+  grid->Set_Col_Width(2, 40);
+  grid->Set_Col_Width(1, 200);
+  form.show();
+  const std::vector<std::string> findings = Layout_Findings(&form);
+  ASSERT_EQ(findings.size(), 3u) << ::testing::PrintToString(findings);
+  EXPECT_THAT(findings[0], ::testing::StartsWith("Form/ASG_Sel: header cut: \"Module Prm\" needs "));
+  EXPECT_THAT(findings[1], ::testing::StartsWith("Form/ASG_Sel: column \"OAdd\" ends at 304 px, past the grid's "));
+  EXPECT_THAT(findings[2], ::testing::StartsWith("Form/ASG_Sel: row header cut: \"100\" needs "));
+
+  grid->Fit_Col_Width(0, {"1000"});
+  grid->Fit_Col_Width(2);
+  grid->Set_Stretch_Col(1);
+  EXPECT_THAT(Layout_Findings(&form), IsEmpty());
+}
+
+TEST_F(Form_Layout_Check_Test, FindsCellsCutWithoutTheirToolTipAndDropDownItemsWiderThanTheirColumn)
+{
+  auto* table = new QTableWidget(2, 1, &form);
+  table->setObjectName("Table");
+  table->setGeometry(8, 8, 200, 90);
+  table->setColumnWidth(0, 60);
+  table->setItem(0, 0, new QTableWidgetItem("DIAGNOSTIC MODULE WITH MAINTENANCE"));
+  table->setItem(1, 0, new QTableWidgetItem("4 DI"));
+  auto* grid = new Column_Grid(&form);
+  grid->setObjectName("sga");
+  grid->setGeometry(8, 100, 280, 90);
+  grid->Set_ColCount(2);
+  grid->Set_Editor(1, Cell_Editor::Fixed_List, {"2.0A (11 bits)", "2.0B (29 bits)"});
+  grid->Set_Cells(1, 0, "Type");
+  grid->Set_Col_Width(1, 40);
+  form.show();
+  const std::vector<std::string> findings = Layout_Findings(&form);
+  ASSERT_EQ(findings.size(), 2u) << ::testing::PrintToString(findings);
+  EXPECT_THAT(findings[0], ::testing::StartsWith("Form/Table: cell (0,0) cut without its tool tip: \"DIAGNOSTIC MODULE WITH MAINTENANCE\""));
+  EXPECT_THAT(findings[1], ::testing::StartsWith("Form/sga: drop-down item of column \"Type\" cut: \"2.0A (11 bits)\""));
+
+  table->item(0, 0)->setToolTip("DIAGNOSTIC MODULE WITH MAINTENANCE");
+  grid->Fit_Col_Width(1, grid->Table().Items(1));
+  EXPECT_THAT(Layout_Findings(&form), IsEmpty());
+}
+
+TEST_F(Form_Layout_Check_Test, FindsTabCaptionsThatDoNotAllFitTheirBar)
+{
+  auto* tabs = new QTabWidget(&form);
+  tabs->setObjectName("AdvPageControl1");
+  tabs->setGeometry(8, 8, 160, 100);
+  for (const char* caption : {"  Module Selection  ", "  User Parameters  "}) tabs->addTab(new QWidget, caption);
+  form.show();
+  EXPECT_THAT(Layout_Findings(&form), ElementsAre("Form/AdvPageControl1/qt_tabwidget_tabbar: tab \"  User Parameters  \" lies outside the tab bar"));
+  tabs->resize(280, 100);
+  EXPECT_THAT(Layout_Findings(&form), IsEmpty());
+}
+
+TEST_F(Form_Layout_Check_Test, FindsTreeLinesPastTheTreesEdgeThatNeitherScrollNorShowAToolTip)
+{
+  auto* tree = new QTreeWidget(&form);
+  tree->setObjectName("TW");
+  tree->setHeaderHidden(true);
+  tree->setGeometry(8, 8, 200, 120);
+  auto* slave = new QTreeWidgetItem(tree, QStringList{"IO-Block 16 - ID : 5"});
+  new QTreeWidgetItem(slave, QStringList{"Prm Data : 0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00"});
+  tree->expandAll();
+  form.show();
+  const std::vector<std::string> findings = Layout_Findings(&form);
+  ASSERT_EQ(findings.size(), 1u) << ::testing::PrintToString(findings);
+  EXPECT_THAT(findings[0], ::testing::StartsWith("Form/TW: tree line cut: \"Prm Data : 0x00,"));
+
+  Fit_Tree_Lines(*tree);
+  EXPECT_THAT(Layout_Findings(&form), IsEmpty());
+  slave->child(0)->setToolTip(0, "");
+  EXPECT_THAT(Layout_Findings(&form), ElementsAre(::testing::StartsWith("Form/TW: tree line past the tree's edge without its tool tip: ")));
+}
+

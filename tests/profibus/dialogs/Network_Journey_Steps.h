@@ -1,6 +1,7 @@
 #pragma once
-// Steps of the journeys that pass through the network page: opening it from the main window, choosing
-// a slave in its tree with the mouse, and checking that the program goes on after a dialog closed.
+// Steps of the journeys that pass through the network page: opening it from the main window, adding a
+// slave from a GSD file, choosing a slave in its tree with the mouse, and checking that the program
+// goes on after a dialog closed.
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "support/Journey.h"
 
@@ -13,6 +14,16 @@ inline void Open_Network_Page(Journey& user)
 {
   user.Click("btn_Network");
   user.Wait_For_Window("FPROFI_Network");
+}
+
+// "Add Slave PROFIBUS " with the GSD file `source` picked in the open dialog: the slave editor opens.
+inline void Add_Slave_From(Journey& user, const std::string& source)
+{
+  user.Click("LbButton1");
+  user.Wait_For_Window("OpenGSD");
+  user.Type("fileNameEdit", QString::fromStdString(source));
+  user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+  user.Wait_For_Window("FProfi_Dev");
 }
 
 inline void Expect_Still_Running(Journey& user, const std::string& after)

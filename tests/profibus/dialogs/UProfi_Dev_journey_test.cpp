@@ -10,9 +10,11 @@
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "profibus/dialogs/UProfi_Dev.h"
 #include "support/Expect_File_Bytes.h"
+#include "support/Form_Layout_Check.h"
 #include "support/Grid_Clicks.h"
 #include "support/Journey.h"
 
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -21,6 +23,7 @@
 
 namespace {
 
+using network_steps::Add_Slave_From;
 using network_steps::Click_Slave_Node;
 using network_steps::Expect_Still_Running;
 using network_steps::Open_Network_Page;
@@ -97,11 +100,7 @@ TEST_F(Editor_Journey, AddASlaveWithModulesAParameterAndAModuleByHandThenCompile
   ASSERT_TRUE(Write_File_Atomic(source, Expect_File_Bytes(Fixture)));
   journey_.Run([&](Journey& user) {
     Open_Network_Page(user);
-    user.Click("LbButton1");
-    user.Wait_For_Window("OpenGSD");
-    user.Type("fileNameEdit", QString::fromStdString(source));
-    user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
-    user.Wait_For_Window("FProfi_Dev");
+    Add_Slave_From(user, source);
     EXPECT_EQ(user.Text("L_GSD_File_Name1", "FProfi_Dev"), "GSD File Name = editor_slave.gsd");
 
     user.Type("E_ID", "5");
@@ -181,6 +180,81 @@ TEST_F(Editor_Journey, ASlaveWhoseCopyWasDeletedGivesAnErrorAndNothingChanges)
     user.Click("Btn_OK");
     Expect_Still_Running(user, "the network page's OK");
     EXPECT_EQ(Expect_File_Bytes(Project("Net_Profi.xml")), net_profi);
+  });
+  EXPECT_TRUE(journey_.Left_Running());
+}
+
+// A maker's file: four module names of 30 characters that differ in their last words, one longer
+// name, a "BitArea" parameter, values at the 32-bit extremes, 20 user parameter bytes.
+const std::string Maker_Fixture = Join_Path(FABRIVO_TEST_DATA_DIR, "maker_slave.gsd");
+const std::string Long_Module_Name = "DIAGNOSTIC MODULE WITH MAINTENANCE";
+
+// What keeps a text of the form `form` from being read whole, on every page of its tabs.
+std::vector<std::string> Unreadable_Texts(Journey& user, QWidget* form)
+{
+  return user.On_Gui([form] { return form_check::Findings_On_Every_Page(form, {{"L_SW_Code", "L_SW_Desc"}}); });
+}
+
+TEST_F(Editor_Journey, AMakersLongModuleNamesAndAPrmDataLineWiderThanTheTreeAreReadWhole)
+{
+  std::filesystem::create_directories(Project("bin"));
+  Open_At_Start();
+  const std::string source = journey_.Path("maker_slave.gsd");
+  ASSERT_TRUE(Write_File_Atomic(source, Expect_File_Bytes(Maker_Fixture)));
+  journey_.Run([&](Journey& user) {
+    Open_Network_Page(user);
+    Add_Slave_From(user, source);
+    user.Click("SpeedButton1");  // insert all
+    EXPECT_EQ(Selected_Rows(user), (std::vector<std::string>{"AI 4x U/I 16 Bit, Filter 50 Hz", "AI 4x U/I 16 Bit, Filter 60 Hz",
+                                                             "DO 8x 24 V DC 0.5 A, Diagnosis", "DO 8x 24 V DC 0.5A, Substitute",
+                                                             Long_Module_Name}));
+    // Every header, tab caption and cell is shown whole, or carries its whole text as tool tip.
+    EXPECT_EQ(Unreadable_Texts(user, FProfi_Dev), std::vector<std::string>{});
+    for (int row = 1; row <= 4; ++row) {
+      EXPECT_EQ(user.Cell_Tool_Tip("ASG_Sel", 1, row), "") << "the name of 30 characters is shown whole, row " << row;
+      EXPECT_EQ(user.Cell_Tool_Tip("ASG_Ava", 0, row), "") << "row " << row;
+    }
+    EXPECT_EQ(user.Cell_Tool_Tip("ASG_Sel", 1, 5), Long_Module_Name);
+    EXPECT_EQ(user.Cell_Tool_Tip("ASG_Sel", 4, 1), "") << "\"Yes(1)\" is shown whole";
+
+    Click_Tab(user, 1);  // User Parameters
+    EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_User_Prm", 1, 2), "BitArea(4-7)");
+    EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_User_Prm", 3, 4), "-2147483648");
+    for (int row = 1; row <= 4; ++row) {
+      EXPECT_EQ(user.Cell_Tool_Tip("ACG_User_Prm", 1, row), "") << "the type is shown whole, row " << row;
+      EXPECT_EQ(user.Cell_Tool_Tip("ACG_User_Prm", 3, row), "") << "the value is shown whole, row " << row;
+    }
+    EXPECT_EQ(user.Cell_Tool_Tip("ACG_User_Prm", 4, 1), "Temperature in degrees Fahrenheit");
+    Click_Tab(user, 2);  // Module Parameters
+    EXPECT_EQ(user.Cell_Tool_Tip("ACG_Sel_Prm", 1, 5), Long_Module_Name);
+    EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_Prm_Module", 1, 1), "BitArea(4-7)");
+    EXPECT_EQ(user.Cell_Tool_Tip("ACG_Prm_Module", 1, 1), "");
+    user.Click("Btn_OK");
+    user.Wait_For_Window("FPROFI_Network");
+
+    // The "Prm Data" line of the slave is wider than the tree: its tool tip and the scroll bar show it.
+    // The defaults in the user parameter bytes: "Unit" 1 and "Input filter" 15, 4000000000, -2147483648.
+    std::string expected_line = "Prm Data : 0xF8,0x00,0xEE,0x6B,0x28,0x00,0x80,0x00,0x00,0x00";
+    for (int byte = 10; byte < 20; ++byte) expected_line += ",0x00";
+    EXPECT_EQ(user.Tree_Line_Tool_Tip("TW", "Prm Data : "), expected_line);
+    EXPECT_EQ(Unreadable_Texts(user, FPROFI_Network), std::vector<std::string>{});
+    const bool line_end_in_sight = user.On_Gui([&expected_line] {
+      QTreeWidget* tree = FPROFI_Network->TW;
+      const QList<QTreeWidgetItem*> found = tree->findItems(QString::fromStdString(expected_line), Qt::MatchExactly | Qt::MatchRecursive);
+      QScrollBar* bar = tree->horizontalScrollBar();
+      if (found.isEmpty() || !bar->isVisible()) return false;
+      bar->setValue(bar->maximum());  // as the user drags the scroll bar to its end
+      const QRect line = tree->visualItemRect(found.front());
+      return line.x() + QFontMetrics(tree->font()).horizontalAdvance(found.front()->text(0)) <= tree->viewport()->width();
+    });
+    EXPECT_TRUE(line_end_in_sight) << "the tree scrolls sideways to the line's end";
+
+    user.Click("Btn_OK");
+    Expect_Still_Running(user, "the network page's OK");
+    EXPECT_TRUE(user.Boxes().empty());
+    const std::string net_profi = Expect_File_Bytes(Project("Net_Profi.xml"));
+    EXPECT_NE(net_profi.find("Maker I/O Station IM 153-4 PN"), std::string::npos) << net_profi;
+    EXPECT_EQ(Expect_File_Bytes(Project("GSD_File/maker_slave.gsd")), Expect_File_Bytes(Maker_Fixture));
   });
   EXPECT_TRUE(journey_.Left_Running());
 }

@@ -50,13 +50,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using form_check::Layout_Findings;
-
 namespace {
 
 // What the forms place over each other on purpose: the large software code's descent runs behind the
 // description below it, in the main window as in every dialog frame.
 const std::set<form_check::Name_Pair> Title_Overlaps = {{"L_SW_Code", "L_SW_Desc"}};
+
+// The slave editor's fixture of a maker's GSD file.
+std::string Maker_Slave_Gsd()
+{
+  const std::filesystem::path tests_folder = std::filesystem::path(FABRIVO_TEST_DATA_DIR).parent_path().parent_path().parent_path();
+  return (tests_folder / "profibus/dialogs/data/maker_slave.gsd").string();
+}
 
 std::string Joined(const std::vector<std::string>& findings)
 {
@@ -88,10 +93,10 @@ class Text_Fit_Test : public ::testing::TestWithParam<int> {
     Model_Type = saved_model_;
     Name_Project.clear();
   }
-  // Checks the form as it is now; `face` names the page or state for the message.
+  // Checks the form as it is now, on every page of its tabs; `face` names the state for the message.
   void Check(QWidget* form, const std::string& face, const std::set<form_check::Name_Pair>& overlaps = Title_Overlaps)
   {
-    const std::vector<std::string> findings = Layout_Findings(form, overlaps);
+    const std::vector<std::string> findings = form_check::Findings_On_Every_Page(form, overlaps);
     EXPECT_TRUE(findings.empty()) << form->objectName().toStdString() << " (" << face << ", model " << Model_Type << "):" << Joined(findings);
   }
 
@@ -196,12 +201,31 @@ std::set<form_check::Name_Pair> Network_Group_Frames()
   return framed;
 }
 
+// A slave of 20 user parameter bytes: its "Prm Data" line is wider than the tree.
+Device Slave_With_Long_Prm_Data()
+{
+  Device slave;
+  slave.ID = 12;
+  slave.Model_N = "Maker I/O Station IM 153-4 PN";
+  slave.Vendor_N = "Veltrano Test";
+  slave.Nome_GDS = "maker_slave.gsd";
+  slave.Prm_Data.assign(20, 0xA5);
+  slave.Prm_Data_Modify = slave.Prm_Data;
+  slave.Prm_Data_Len = 20;
+  return slave;
+}
+
 }  // namespace
 
 TEST_P(Text_Fit_Test, NetworkPage)
 {
   TFPROFI_Network page;
-  Check(&page, "shown", Network_Group_Frames());
+  page.show();
+  Check(&page, "no slave", Network_Group_Frames());
+  page.Devices.push_back(Slave_With_Long_Prm_Data());
+  page.Print_Tree();
+  Check(&page, "a slave whose Prm Data line is wider than the tree", Network_Group_Frames());
+  page.hide();
 }
 
 TEST_P(Text_Fit_Test, MasterOptions)
@@ -217,10 +241,17 @@ TEST_P(Text_Fit_Test, SlaveEditorPages)
 {
   TFProfi_Dev editor;
   editor.show();
-  for (int page = 0; page < editor.AdvPageControl1->count(); ++page) {
-    editor.AdvPageControl1->setCurrentIndex(page);
-    Check(&editor, "page " + editor.AdvPageControl1->tabText(page).toStdString());
-  }
+  Check(&editor, "empty");
+  editor.hide();
+  // A maker's file: module names of 30 characters and a longer one, wide parameter values.
+  Recorded_Messages boxes;
+  Slave_Editor_Input slave;
+  slave.File_GSD = Maker_Slave_Gsd();
+  slave.New_Dev = 1;
+  ASSERT_TRUE(editor.Prepare(slave));
+  editor.show();
+  editor.SpeedButton1Click();
+  Check(&editor, "every module of a maker's file selected");
   editor.hide();
 }
 
@@ -329,5 +360,82 @@ TEST_P(Text_Fit_Test, BACnetAccessTables)
   TFBACnetAccess page;
   page.show();
   Check(&page, "shown");
+  page.hide();
+}
+
+namespace {
+
+// The widest texts that a table's row checks let each column hold: the bounds of a range, the values
+// of a set, a slave's address and the byte positions of a slave's data.
+std::vector<std::pair<int, std::string>> Widest_Checked_Values(const Table_Layout& table)
+{
+  auto highest_count = [&table](int count_col) {
+    int32_t highest = 0;
+    for (const Row_Rule& rule : table.rules) {
+      if (rule.col != count_col) continue;
+      highest = std::max(highest, rule.high);
+      for (int32_t value : rule.values) highest = std::max(highest, value);
+    }
+    return highest;
+  };
+  std::vector<std::pair<int, std::string>> values;
+  for (const Row_Rule& rule : table.rules) {
+    if (rule.kind == Rule_Kind::Signed_Range || rule.kind == Rule_Kind::Unsigned_Range) {
+      values.emplace_back(rule.col, std::to_string(rule.low));
+      values.emplace_back(rule.col, std::to_string(rule.high));
+    }
+    if (rule.kind == Rule_Kind::Value_Set)
+      for (int32_t value : rule.values) values.emplace_back(rule.col, std::to_string(value));
+    if (rule.kind == Rule_Kind::Network_Slave) values.emplace_back(rule.col, "126");
+    if (rule.kind == Rule_Kind::Slave_Addresses)
+      for (int k = 0; k < highest_count(rule.count_col); ++k) values.emplace_back(rule.col + k, "243");
+  }
+  return values;
+}
+
+std::string Cut_Values(Column_Grid* grid, const std::vector<std::pair<int, std::string>>& values)
+{
+  std::string cut;
+  for (const auto& [col, value] : values) {
+    const int needed = form_check::Item_Text_Width(grid, QString::fromStdString(value));
+    const int has = grid->columnWidth(col - grid->Fixed_Cols());
+    if (needed > has) cut += "\n  " + grid->objectName().toStdString() + " \"" + grid->Cells(col, 0) + "\": \"" + value + "\" needs " +
+                             std::to_string(needed) + " px, has " + std::to_string(has);
+  }
+  return cut;
+}
+
+}  // namespace
+
+TEST(Mapping_Tables, EveryValueTheRowChecksAcceptFitsItsColumn)
+{
+  Set_Application_Rules(*qApp);
+  Load_Default_Language();
+  TFSet_PDO_Access pdo;
+  TFSet_SDO_Client_Access sdo_client;
+  TFSet_SDO_Server_Access sdo_server;
+  TFCAN_Rec_Frames receive;
+  TFCAN_Send_Frame send;
+  for (Table_Page_Form* page : std::initializer_list<Table_Page_Form*>{&pdo, &sdo_client, &sdo_server, &receive, &send}) {
+    page->show();
+    for (std::size_t table = 0; table < page->Tables.size(); ++table) {
+      const std::vector<std::pair<int, std::string>> values = Widest_Checked_Values(page->Spec().tables[table]);
+      EXPECT_FALSE(values.empty()) << page->objectName().toStdString() << " checks its rows";
+      EXPECT_EQ(Cut_Values(page->Tables[table], values), "");
+    }
+    page->hide();
+  }
+}
+
+TEST(Mapping_Tables, TheBACnetMasterAccessTablesHoldTheirWidestValues)
+{
+  Set_Application_Rules(*qApp);
+  Load_Default_Language();
+  Recorded_Messages boxes;
+  TFBACnetAccess page;
+  page.show();
+  // The other device's IP address, the instance and error count (0 to 65535), the byte count.
+  EXPECT_EQ(Cut_Values(page.ACG1, {{1, "255.255.255.255"}, {3, "65535"}, {5, "255"}, {7, "65535"}}), "");
+  EXPECT_EQ(Cut_Values(page.ACG2, {{1, "255.255.255.255"}, {4, "65535"}, {6, "3"}, {7, "255"}, {11, "65535"}}), "");
   page.hide();
 }
