@@ -179,7 +179,7 @@ Pargen_Values Read_Loaded(Xml_Load_Result loaded, pugi::xml_node root, int model
       Read_Element(element, stored);
       any_element = true;
     }
-    if (!any_element && std::string_view(root.name()) != kRoot) {
+    if (!any_element && std::string_view(root.name()) != Pargen_Root) {
       state = Pargen_Found::Foreign;
       values = Default_Pargen(model, true);
     }
@@ -383,7 +383,7 @@ Pargen_Values Open_Pargen(const std::string& path, int model, Pargen_Session& se
   Pargen_Found found = Pargen_Found::Read;
   Pargen_Values values = Load_Pargen(path, model, &found);
   if (found == Pargen_Found::Unreadable) Report_Unreadable_File(path);
-  if (found == Pargen_Found::Foreign) Report_Missing_List(path, kRoot);
+  if (found == Pargen_Found::Foreign) Report_Missing_List(path, Pargen_Root);
   session.file_unreadable = found == Pargen_Found::Unreadable || found == Pargen_Found::Foreign;
   return values;
 }

@@ -2,11 +2,11 @@
 // F2 or the first typed key, the text, Return. Return acts on the cell alone: a second Return on the
 // closed cell presses no button (no "Delete Row" question, no row lost), a drop-down cell takes typed
 // keys as a combo box does ("12" picks "12"), and OK writes what was typed.
+#include "base/USetting.h"
 #include "platform/File_Io.h"
 #include "profibus/Network_Project.h"
 #include "profibus/UNet_Files.h"
 #include "profibus/dialogs/Network_Journey_Steps.h"
-#include "shell/USetting.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 #include "support/User_Input.h"

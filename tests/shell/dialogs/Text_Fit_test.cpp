@@ -419,7 +419,7 @@ TEST(Mapping_Tables, EveryValueTheRowChecksAcceptFitsItsColumn)
   for (Table_Page_Form* page : std::initializer_list<Table_Page_Form*>{&pdo, &sdo_client, &sdo_server, &receive, &send}) {
     page->show();
     for (std::size_t table = 0; table < page->Tables.size(); ++table) {
-      const std::vector<std::pair<int, std::string>> values = Widest_Checked_Values(page->Spec().tables[table]);
+      const std::vector<std::pair<int, std::string>> values = Widest_Checked_Values(page->Layout().tables[table]);
       EXPECT_FALSE(values.empty()) << page->objectName().toStdString() << " checks its rows";
       EXPECT_EQ(Cut_Values(page->Tables[table], values), "");
     }
