@@ -1,5 +1,5 @@
 # make run   installs what is missing, builds, starts the configurator
-# make test  installs what is missing, builds, runs every test (also the sanitizer build)
+# make test  installs what is missing, builds, runs every test, then the logic tests in the sanitizer build
 
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libpugixml-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
