@@ -117,13 +117,13 @@ TEST(Journey, OpenConfigurationOpensAnotherProject)
   ASSERT_TRUE(Write_Setting_File(stored, journey.Folder().Path(), 13));
   journey.Run([](Journey& user) {
     EXPECT_EQ(user.Text("L_Name_Conf_L2"), "/Alpha") << "the last project is open at start";
-    user.Click("open");
+    user.Click(main_window::Open_Configuration);
     Expect_Dialog_On_Top(user, "FOpenConf", Lang(30));
-    user.Pick("ListBox1", "Beta");
+    user.Pick(open_configuration::Configurations, "Beta");
     user.Click("Btn_OK");
     Expect_Still_Running(user, "Open Configuration");
     EXPECT_EQ(user.Text("L_Name_Conf_L2"), "/Beta");
-    user.Click("open");
+    user.Click(main_window::Open_Configuration);
     Expect_Dialog_On_Top(user, "FOpenConf", Lang(30));
     user.Click("Btn_Cancel");
     Expect_Still_Running(user, "Open Configuration, Cancel");
@@ -211,14 +211,14 @@ TEST(Journey, OptionsChangeTheLanguageToAFileInTheFolderAndBack)
     user.Click("Btn_Opz");
     Expect_Dialog_On_Top(user, "FSetting", Lang(367));
     user.Click("Btn_Language");
-    EXPECT_EQ(user.Text("L_L1", "FSetting"), "English");
-    EXPECT_EQ(user.Text("L_L2", "FSetting"), "Italiano");
+    EXPECT_EQ(user.Text(software_options::First_Language, "FSetting"), "English");
+    EXPECT_EQ(user.Text(software_options::Second_Language, "FSetting"), "Italiano");
     user.Answer_Next(Box_Answer::Yes);
-    user.Click("L_L2");
+    user.Click(software_options::Second_Language);
     EXPECT_EQ(user.Text("btn_Prm_Gen"), "Imposta Comunicazione") << "the main window follows the language at once";
     EXPECT_EQ(user.On_Gui([] { return QApplication::activeModalWidget()->windowTitle().toStdString(); }), "Opzioni");
     user.Answer_Next(Box_Answer::Yes);
-    user.Click("L_L1");
+    user.Click(software_options::First_Language);
     EXPECT_EQ(user.Text("btn_Prm_Gen"), Lang(13));
     EXPECT_EQ(Lang(13), "Set Communication");
     user.Click("Btn_OK");
@@ -258,7 +258,7 @@ TEST(Journey, UpdateDeviceOnTheOpenProjectWritesTheBankFiles)
   Journey journey;
   journey.Run([&journey](Journey& user) {
     Create_Project(user, "P1");
-    user.Click("LbButton2");
+    user.Click(main_window::Update_Device);
     EXPECT_EQ(user.Boxes(), (std::vector<Shown_Box>{{Box_Kind::Error, Lang(1111)}})) << "no communication page saved yet";
     EXPECT_TRUE(fs::is_empty(journey.Path("PROJECTS/P1/bin")));
     EXPECT_TRUE(user.Running());
@@ -293,7 +293,7 @@ TEST(Journey, ClosingARealMessageBoxNeverEndsTheProgram)
   Journey journey;
   journey.Run([](Journey& user) {
     user.Use_Real_Message_Boxes();
-    user.Click("LbButton2");  // no project is open
+    user.Click(main_window::Update_Device);  // no project is open
     const Journey::Message_Box_Seen first = user.Close_Message_Box();
     EXPECT_EQ(first.title, "Firmware Fabrivo");
     EXPECT_EQ(first.text, Lang(21));
@@ -318,6 +318,7 @@ TEST(Journey, ClosingARealMessageBoxNeverEndsTheProgram)
 TEST(Journey, AStepOnAWindowThatDoesNotOpenFailsWithAClearMessage)
 {
   Journey journey;
+  journey.Limit_Waits(std::chrono::milliseconds(500));  // the window never opens: no need to wait long
   ::testing::TestPartResultArray failures;
   {
     ::testing::ScopedFakeTestPartResultReporter reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
@@ -325,6 +326,6 @@ TEST(Journey, AStepOnAWindowThatDoesNotOpenFailsWithAClearMessage)
   }
   ASSERT_EQ(failures.size(), 1);
   EXPECT_EQ(std::string(failures.GetTestPartResult(0).message()),
-            "Failed\njourney step failed: waited 5000 ms for the window Fsaveproj to open; the window on top is FFabrivoneFirmWare");
+            "Failed\njourney step failed: waited 500 ms for the window Fsaveproj to open; the window on top is FFabrivoneFirmWare");
   EXPECT_TRUE(journey.Left_Running());
 }

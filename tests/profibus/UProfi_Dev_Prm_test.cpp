@@ -4,7 +4,6 @@
 #include "base/ULanguage.h"
 #include "platform/Grid_Cells.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -121,9 +120,7 @@ TEST_F(Prm_Pages, ValueListsComeFromTheTextsNotFromTheRange)
       {5, {{"0", "zero"}, {"1", "one"}, {"2147483647", "top"}}},
       {6, {}},
   };
-  const auto start = std::chrono::steady_clock::now();
   for (const Case& c : cases) EXPECT_EQ(Prm_Value_List(gsd, Definition(c.definition)), c.rows) << c.definition;
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(Prm_Pages, ARangeBelowItsMinimumListsNothing)

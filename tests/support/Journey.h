@@ -11,13 +11,16 @@
 //     user.Type("E_New_Proj", "P1");
 //     user.Click("Btn_OK");
 //     user.Wait_For_Main_Window();         // the dialog has closed and the program still runs
+//     user.Click(main_window::Update_Device);  // "LbButton2" (support/Control_Names.h)
+//     user.Wait_For_Window("FBoot");
 //   });
 //
 // Every step acts on the window on top at that moment: the modal dialog open then, else the main window.
 // Controls are found by objectName. Message boxes go through the Recorded_Messages seam (Answer_Next,
-// Boxes). A step that cannot be done (no such control, a window that does not appear within
-// Window_Wait_Ms, the program that has ended) fails the test with a message naming the step and stops the
-// script; the journey then ends the program. The script must not touch widgets itself: On_Gui runs a
+// Boxes). Controls whose own names say nothing have readable names in support/Control_Names.h. A step
+// that cannot be done (no such control, a window that does not appear within Window_Wait_Ms, the program
+// that has ended) fails the test with a message naming the step and stops the script; the journey then
+// ends the program. The script must not touch widgets itself: On_Gui runs a
 // function on the window thread and gives back its result. When the script returns and the program
 // still runs, the journey ends it (Left_Running tells).
 #include "base/Model_Table.h"
@@ -29,7 +32,10 @@
 #include "platform/qt/Qt_Message_Box.h"
 #include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
+#include "support/Control_Names.h"
+#include "support/Grid_Clicks.h"
 #include "support/Temp_Folder.h"
+#include "support/Wait_Until.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,12 +66,14 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class Journey {
  public:
-  // How long a step waits for a window to appear or for the window thread to answer.
-  static constexpr int Window_Wait_Ms = 5000;
+  // How long a step waits for a window to appear or for the window thread to answer: far above the
+  // time it takes, so that a busy machine never reaches it.
+  static constexpr int Window_Wait_Ms = static_cast<int>(Wait_Limit.count());
 
   explicit Journey(int model = 13) : model_(model) {}
   ~Journey()
@@ -105,6 +113,10 @@ class Journey {
 
   // True when the script returned with the program still running and the journey ended it.
   bool Left_Running() const { return left_running_; }
+
+  // How long the steps wait for a window or a condition (Window_Wait_Ms unless set): only a test of a
+  // wait that must fail shortens it.
+  void Limit_Waits(std::chrono::milliseconds limit) { wait_limit_ = limit; }
 
   // ---- Steps: from the script thread only ----
 
@@ -160,7 +172,7 @@ class Journey {
       if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
         QTabBar* bar = tabs->tabBar();
         for (int index = 0; index < bar->count(); ++index)
-          if (bar->tabText(index) == item) {
+          if (bar->tabText(index).trimmed() == item.trimmed()) {  // as the user reads it
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
             return {};
           }
@@ -176,10 +188,10 @@ class Journey {
   // Clicks the cell, as with the mouse: it becomes the current cell (a check box toggles).
   void Click_Cell(const std::string& grid, int col, int row)
   {
-    Step("click cell " + Cell_Name(grid, col, row), [this, grid, col, row]() -> std::string {
+    Step("click cell " + Grid_Cell_Name(grid, col, row), [this, grid, col, row]() -> std::string {
       Column_Grid* table = nullptr;
       if (std::string failure = Usable_Grid(grid, table); !failure.empty()) return failure;
-      Mouse_On_Cell(*table, col, row, false);
+      Click_Grid_Cell(*table, col, row);
       return {};
     });
   }
@@ -191,43 +203,30 @@ class Journey {
       Column_Grid* table = nullptr;
       return Usable_Grid(grid, table);
     });
-    Act("double-click cell " + Cell_Name(grid, col, row), [this, grid, col, row] {
+    Act("double-click cell " + Grid_Cell_Name(grid, col, row), [this, grid, col, row] {
       Column_Grid* table = nullptr;
-      if (Usable_Grid(grid, table).empty()) Mouse_On_Cell(*table, col, row, true);
+      if (Usable_Grid(grid, table).empty()) Double_Click_Grid_Cell(*table, col, row);
     });
   }
 
-  // Opens the cell's editor (F2), types `text` over its content and confirms with Return.
+  // Types `text` over the cell's content as a user does: a click on the cell (unless it is the current
+  // one), F2, the old text deleted, the keys, Return (Type_Into_Grid_Cell).
   void Type_Cell(const std::string& grid, int col, int row, const QString& text)
   {
-    Step("type into cell " + Cell_Name(grid, col, row), [this, grid, col, row, text]() -> std::string {
+    Step("type into cell " + Grid_Cell_Name(grid, col, row), [this, grid, col, row, text]() -> std::string {
       Column_Grid* table = nullptr;
       if (std::string failure = Usable_Grid(grid, table); !failure.empty()) return failure;
-      auto* edit = Open_Cell_Editor(*table, col, row)->findChild<QLineEdit*>();
-      if (!edit) return "cell " + Cell_Name(grid, col, row) + " opens no text editor";
-      edit->selectAll();
-      QTest::keyClick(edit, Qt::Key_Delete);
-      QTest::keyClicks(edit, text);
-      QTest::keyClick(edit, Qt::Key_Return);
-      QCoreApplication::processEvents();
-      return {};
+      return Type_Into_Grid_Cell(*table, col, row, text);
     });
   }
 
   // Opens the cell's drop-down and picks `item`, as with the mouse.
   void Pick_Cell(const std::string& grid, int col, int row, const QString& item)
   {
-    Step("pick \"" + item.toStdString() + "\" in cell " + Cell_Name(grid, col, row), [this, grid, col, row, item]() -> std::string {
+    Step("pick \"" + item.toStdString() + "\" in cell " + Grid_Cell_Name(grid, col, row), [this, grid, col, row, item]() -> std::string {
       Column_Grid* table = nullptr;
       if (std::string failure = Usable_Grid(grid, table); !failure.empty()) return failure;
-      auto* combo = Open_Cell_Editor(*table, col, row)->findChild<QComboBox*>();
-      if (!combo) return "cell " + Cell_Name(grid, col, row) + " opens no drop-down";
-      const int index = combo->findText(item);
-      if (index < 0) return "cell " + Cell_Name(grid, col, row) + " offers no \"" + item.toStdString() + "\"";
-      combo->setCurrentIndex(index);
-      emit combo->activated(index);
-      QCoreApplication::processEvents();
-      return {};
+      return Pick_In_Grid_Cell(*table, col, row, item);
     });
   }
 
@@ -256,10 +255,10 @@ class Journey {
   std::string Cell_Tool_Tip(const std::string& grid, int col, int row)
   {
     std::string tip;
-    Step("rest the mouse on cell " + Cell_Name(grid, col, row), [this, grid, col, row, &tip]() -> std::string {
+    Step("rest the mouse on cell " + Grid_Cell_Name(grid, col, row), [this, grid, col, row, &tip]() -> std::string {
       Column_Grid* table = nullptr;
       if (std::string failure = Usable_Grid(grid, table); !failure.empty()) return failure;
-      const QModelIndex cell = Cell_Index(*table, col, row);
+      const QModelIndex cell = Grid_Cell_Index(*table, col, row);
       table->scrollTo(cell);
       tip = Tool_Tip_At(table->viewport(), table->visualRect(cell).center());
       return {};
@@ -300,15 +299,40 @@ class Journey {
     });
   }
 
+  // "New Configuration" from the main window: the name typed, OK, the main window on top again with the
+  // new project open.
+  void New_Configuration(const QString& name)
+  {
+    Click("New");
+    Wait_For_Window("Fsaveproj");
+    Type("E_New_Proj", name);
+    Click("Btn_OK");
+    Wait_For_Main_Window();
+  }
+
+  // "Set Communication" on the open project: the edits given (objectName, text) typed, OK, the main
+  // window on top again.
+  void Set_Communication(const std::vector<std::pair<std::string, QString>>& entries = {})
+  {
+    Click("btn_Prm_Gen");
+    Wait_For_Window("Fpargen");
+    for (const auto& [edit, text] : entries) Type(edit, text);
+    Click("Btn_OK");
+    Wait_For_Main_Window();
+  }
+
   // "Update Device" on the open project: the bank files are compiled and the model's update dialog
   // `update_dialog` opens; its Cancel closes it and the main window is on top again.
   void Update_Device(const std::string& update_dialog)
   {
-    Click("LbButton2");
+    Click(main_window::Update_Device);
     Wait_For_Window(update_dialog);
     Click("Btn_Cancel");
     Wait_For_Main_Window();
   }
+
+  // Waits until `condition`, checked on the window thread, holds: `what` names it in the failure.
+  void Wait_For(const std::string& what, std::function<bool()> condition) { Wait_Until(what, std::move(condition)); }
 
   // Waits until the modal dialog `form` (its objectName) is open and on top.
   void Wait_For_Window(const std::string& form)
@@ -446,12 +470,7 @@ class Journey {
 
   bool Wait_For_End()
   {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Window_Wait_Ms);
-    while (!Ended()) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+    return ::Wait_Until([this] { return Ended(); });
   }
 
   bool Ended()
@@ -526,20 +545,20 @@ class Journey {
 
   void Wait_Until(const std::string& what, std::function<bool()> condition)
   {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Window_Wait_Ms);
-    while (true) {
-      bool met = false;
-      std::string top;
-      if (!Try_On_Gui([&] {
-            met = condition();
+    bool answered = true;
+    std::string top;
+    const bool met = ::Wait_Until(
+        [&] {
+          bool now = false;
+          answered = Try_On_Gui([&] {
+            now = condition();
             top = Name_Of(Top());
-          }))
-        Stop("waiting for " + what + ": " + End_Reason());
-      if (met) return;
-      if (std::chrono::steady_clock::now() >= deadline)
-        Stop("waited " + std::to_string(Window_Wait_Ms) + " ms for " + what + "; the window on top is " + top);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+          });
+          return now || !answered;
+        },
+        wait_limit_);
+    if (!answered) Stop("waiting for " + what + ": " + End_Reason());
+    if (!met) Stop("waited " + std::to_string(wait_limit_.count()) + " ms for " + what + "; the window on top is " + top);
   }
 
   // ---- On the window thread ----
@@ -586,30 +605,12 @@ class Journey {
     return {};
   }
 
-  static std::string Cell_Name(const std::string& grid, int col, int row)
-  {
-    return grid + "(" + std::to_string(col) + "," + std::to_string(row) + ")";
-  }
-
   std::string Usable_Grid(const std::string& name, Column_Grid*& grid) const
   {
     QWidget* control = nullptr;
     if (std::string failure = Usable_Control(name, control); !failure.empty()) return failure;
     grid = qobject_cast<Column_Grid*>(control);
     return grid ? std::string() : name + " is no grid";
-  }
-
-  static QModelIndex Cell_Index(Column_Grid& grid, int col, int row)
-  {
-    return grid.model()->index(row - 1, col - grid.Fixed_Cols());
-  }
-
-  static void Mouse_On_Cell(Column_Grid& grid, int col, int row, bool double_click)
-  {
-    grid.scrollTo(Cell_Index(grid, col, row));
-    const QPoint at = grid.visualRect(Cell_Index(grid, col, row)).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    if (double_click) QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
   }
 
   // The tool tip shown for the mouse resting at `at` in `viewport`; "" when none is shown.
@@ -620,18 +621,6 @@ class Journey {
     return rest.isAccepted() ? QToolTip::text().toStdString() : std::string();
   }
 
-  // The cell becomes the current one and its editor opens, as F2 opens it; gives the viewport that
-  // holds the editor.
-  static QWidget* Open_Cell_Editor(Column_Grid& grid, int col, int row)
-  {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // editors closed before are gone
-    grid.scrollTo(Cell_Index(grid, col, row));
-    grid.Select_Cell(col, row);
-    grid.setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(&grid, Qt::Key_F2);
-    return grid.viewport();
-  }
-
   int model_;
   int saved_model_ = Model_Type;
   Temp_Folder folder_{"journey"};
@@ -640,4 +629,5 @@ class Journey {
   std::mutex mutex_;
   bool ended_ = false;
   std::atomic<bool> left_running_{false};
+  std::chrono::milliseconds wait_limit_{Window_Wait_Ms};
 };

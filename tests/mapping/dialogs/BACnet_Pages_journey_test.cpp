@@ -57,16 +57,14 @@ TEST_F(BACnet_Journey, RuleWithAPickedUnitReachesTheGatewaysObjectTable)
 {
   Make_Project();
   journey_.Run([this](Journey& user) {
-    user.Click("btn_Prm_Gen");
-    user.Wait_For_Window("Fpargen");
-    user.Click("Btn_OK");
+    user.Set_Communication();
     Expect_Still_Running(user, "Set Communication");
 
     network_steps::Open_Network_Page(user);
     Click_Slave_Node(user, 0);
     user.Click("Btn_Set_BACnet_Access");
     user.Wait_For_Window("FBACnetSetAccess");
-    user.Pick("PageControl1", "BACnet in Write");
+    user.Pick(mapping_page::Pages, "BACnet in Write");
     user.Pick_Cell(Write_Grid, 1, 1, "Binary Value");
     EXPECT_EQ(user.Cell("FBACnetSetAccess", Write_Grid, 6, 1), "1") << "the pick fills Length";
     user.Pick_Cell(Write_Grid, 4, 1, "1");
@@ -75,11 +73,11 @@ TEST_F(BACnet_Journey, RuleWithAPickedUnitReachesTheGatewaysObjectTable)
 
     user.Double_Click_Cell(Write_Grid, 2, 1);
     user.Wait_For_Window("FBACnet_Eng_Unit");
-    EXPECT_EQ(user.Text("Label5", "FBACnet_Eng_Unit"), "-> unknown");
+    EXPECT_EQ(user.Text(engineering_units::Unit_Name, "FBACnet_Eng_Unit"), "-> unknown");
     user.Pick("CB_Select_Type", "Area");
     user.Pick("CB_Select_Unit", "square-centimeters");
     user.Click("Btn_Select_Eng_Unit");
-    EXPECT_EQ(user.Text("Label5", "FBACnet_Eng_Unit"), "-> square-centimeters");
+    EXPECT_EQ(user.Text(engineering_units::Unit_Name, "FBACnet_Eng_Unit"), "-> square-centimeters");
     user.Click("Btn_OK");
     user.Wait_For_Window("FBACnetSetAccess");
     EXPECT_EQ(user.Cell("FBACnetSetAccess", Write_Grid, 2, 1), "116");

@@ -5,73 +5,27 @@
 #include "profibus/UNet_Files.h"
 #include "profibus/dialogs/UPROFI_Network.h"
 #include "support/Expect_File_Bytes.h"
+#include "profibus/dialogs/Network_Journey_Steps.h"
 #include "support/Journey.h"
 
-#include <QLineEdit>
-#include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
-// The cell editor the grid shows now (closed editors linger until they are deleted).
-QWidget* Open_Editor(Column_Grid* grid)
-{
-  for (QWidget* child : grid->viewport()->findChildren<QWidget*>())
-    if ((qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)) && child->isVisible() && child->parentWidget() == grid->viewport())
-      return child;
-  return nullptr;
-}
+using network_steps::Click_Slave_Node;
+using network_steps::Open_Network_Page;
 
-// Types `text` into a cell of the grid `sga` of the window on top as a user does: a click on the
-// cell, F2, the keys, Return; a drop-down cell takes its first item ("first") or its last.
-void Type_Cell(Journey& user, int col, int row, const QString& text)
+// Fills `row` of the frame grid `sga` from column 1 on as a user does: the texts typed, the entries of
+// the drop-down columns `lists` picked.
+void Fill_Row(Journey& user, int row, const std::vector<QString>& entries, std::initializer_list<int> lists)
 {
-  user.On_Gui([col, row, text] {
-    auto* grid = QApplication::activeModalWidget()->findChild<Column_Grid*>("sga");
-    ASSERT_NE(grid, nullptr);
-    const QModelIndex index = grid->model()->index(row - 1, col - grid->Fixed_Cols());
-    grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
-    QTest::keyClick(grid, Qt::Key_F2);
-    QWidget* editor = Open_Editor(grid);
-    if (!editor) {
-      // A click on the cell that is already current opens its editor only after the double-click time.
-      QTest::qWait(QApplication::doubleClickInterval() + 100);
-      QTest::keyClick(grid, Qt::Key_F2);
-      editor = Open_Editor(grid);
-    }
-    ASSERT_NE(editor, nullptr) << "no editor in cell " << col << ", " << row;
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      QTest::keyClick(combo, text == "first" ? Qt::Key_Home : Qt::Key_End);
-      return;
-    }
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-  });
-}
-
-void Type_Row(Journey& user, int row, const std::vector<QString>& texts)
-{
-  for (std::size_t i = 0; i < texts.size(); ++i) Type_Cell(user, static_cast<int>(i) + 1, row, texts[i]);
-}
-
-void Select_Grid_Row(Journey& user, int row)
-{
-  user.On_Gui([row] {
-    auto* grid = QApplication::activeModalWidget()->findChild<Column_Grid*>("sga");
-    const QModelIndex index = grid->model()->index(row - 1, 0);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
-  });
-}
-
-// Clicks the first slave of the network page's tree.
-void Select_First_Slave(Journey& user)
-{
-  user.On_Gui([] {
-    QTreeWidget* tree = FPROFI_Network->TW;
-    QTreeWidgetItem* slave = tree->topLevelItem(0)->child(0);
-    ASSERT_NE(slave, nullptr);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(slave).center());
-  });
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const int col = static_cast<int>(i) + 1;
+    if (std::find(lists.begin(), lists.end(), col) != lists.end())
+      user.Pick_Cell("sga", col, row, entries[i]);
+    else
+      user.Type_Cell("sga", col, row, entries[i]);
+  }
 }
 
 Device Slave_At_4()
@@ -110,24 +64,20 @@ TEST(CAN_Frames_Journey, FramesAndByteMapsOfASlaveReachNetProfi)
   Journey journey(12);
   std::string net_profi;
   journey.Run([&](Journey& user) {
-    user.Click("New");
-    user.Wait_For_Window("Fsaveproj");
-    user.Type("E_New_Proj", "Line");
-    user.Click("Btn_OK");
-    user.Wait_For_Main_Window();
+    user.New_Configuration("Line");
     net_profi = user.On_Gui([] { return File_Net_Profi; });
     ASSERT_TRUE(Save_Net_Profi(net_profi, 12, {Slave_At_4()}).Ok());
 
-    user.Click("btn_Network");
-    user.Wait_For_Window("FPROFI_Network");
-    Select_First_Slave(user);
+    Open_Network_Page(user);
+    Click_Slave_Node(user, 0);
 
     user.Click("Btn_CAN_Receive");
     user.Wait_For_Window("FCAN_Rec_Frames");
-    Type_Row(user, 1, {"0x100", "first", "1", "10", "gone"});
-    Type_Row(user, 2, {"0x123", "first", "2", "1000", "example"});
-    Type_Row(user, 3, {"0x1ABCDE", "last", "8", "5", ""});
-    Select_Grid_Row(user, 1);
+    const int Type = 2;
+    Fill_Row(user, 1, {"0x100", "2.0A (11 bits)", "1", "10", "gone"}, {Type});
+    Fill_Row(user, 2, {"0x123", "2.0A (11 bits)", "2", "1000", "example"}, {Type});
+    Fill_Row(user, 3, {"0x1ABCDE", "2.0B (29 bits)", "8", "5", ""}, {Type});
+    user.Click_Cell("sga", 1, 1);
     user.Answer_Next(Box_Answer::Yes);
     user.Click("Btn_DelRow");
     user.Click("Btn_OK");
@@ -145,7 +95,8 @@ TEST(CAN_Frames_Journey, FramesAndByteMapsOfASlaveReachNetProfi)
 
     user.Click("Btn_CAN_Send");
     user.Wait_For_Window("FCAN_Send_Frame");
-    Type_Row(user, 1, {"0x300", "last", "1", "first", "500", "tx"});
+    const int Send_Type = 4;
+    Fill_Row(user, 1, {"0x300", "2.0B (29 bits)", "1", "On Data Change", "500", "tx"}, {Type, Send_Type});
     user.Click("Btn_OK");
     user.Wait_For_Window("FPROFI_Network");
 

@@ -2,19 +2,17 @@
 // cells typed, a check box ticked, a row deleted, OK; the files on disk and the program still running.
 #include "base/USetting.h"
 #include "profibus/UNet_Files.h"
+#include "profibus/dialogs/Network_Journey_Steps.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Journey.h"
 
-#include <QLineEdit>
-#include <QTabBar>
-#include <QTabWidget>
 #include <filesystem>
-
-#include "platform/qt/Column_Grid.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using network_steps::Open_Network_Page;
 
 Device Network_Slave(int32_t id, int32_t inputs, int32_t outputs)
 {
@@ -39,90 +37,11 @@ void Make_Project(Journey& journey)
   ASSERT_TRUE(Write_Setting_File(stored, journey.Folder().Path(), 13));
 }
 
-Column_Grid* Grid_On_Top(const std::string& name)
-{
-  QWidget* top = QApplication::activeModalWidget();
-  auto* grid = top ? top->findChild<Column_Grid*>(QString::fromStdString(name)) : nullptr;
-  EXPECT_NE(grid, nullptr) << "no grid " << name << " in the window on top";
-  return grid;
-}
-
-QPoint Cell_Centre(Column_Grid& grid, int col, int row)
-{
-  const QModelIndex index = grid.model()->index(row - 1, col - grid.Fixed_Cols());
-  grid.scrollTo(index);
-  return grid.visualRect(index).center();
-}
-
-// Clicks the cell, as with the mouse (a check-box cell toggles).
-void Click_Cell(Journey& user, const std::string& grid_name, int col, int row)
-{
-  user.On_Gui([&] {
-    Column_Grid* grid = Grid_On_Top(grid_name);
-    if (!grid) return;
-    const QPoint centre = Cell_Centre(*grid, col, row);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-    EXPECT_EQ(grid->currentIndex(), grid->model()->index(row - 1, col - grid->Fixed_Cols()))
-        << "the click at " << centre.x() << "," << centre.y() << " missed the cell " << col << "," << row << " of " << grid_name
-        << " (visible " << grid->isVisible() << ")";
-  });
-}
-
-// The cell editor open in the grid, if any.
-QLineEdit* Open_Editor(Column_Grid& grid)
-{
-  for (QLineEdit* edit : grid.viewport()->findChildren<QLineEdit*>())
-    if (edit->isVisible()) return edit;
-  return nullptr;
-}
-
-bool Is_Current(Journey& user, const std::string& grid_name, int col, int row)
-{
-  return user.On_Gui([&] {
-    Column_Grid* grid = Grid_On_Top(grid_name);
-    return grid && grid->currentIndex() == grid->model()->index(row - 1, col - grid->Fixed_Cols());
-  });
-}
-
-// Replaces the text of a cell as a user does: a click on it (unless it is the current cell already:
-// a second click would start the grid's delayed editing), F2, every character typed, Return.
-void Type_Cell(Journey& user, const std::string& grid_name, int col, int row, const std::string& text)
-{
-  if (!Is_Current(user, grid_name, col, row)) Click_Cell(user, grid_name, col, row);
-  user.On_Gui([&] {
-    Column_Grid* grid = Grid_On_Top(grid_name);
-    if (!grid) return;
-    QTest::keyClick(grid, Qt::Key_F2);
-    QLineEdit* editor = Open_Editor(*grid);
-    ASSERT_NE(editor, nullptr) << "no cell editor opened at column " << col << ", row " << row << " of " << grid_name;
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, QString::fromStdString(text));
-    QTest::keyClick(editor, Qt::Key_Return);
-  });
-}
-
 // Types the texts into the cells of `row` from column 1 on; an empty text leaves its cell alone.
 void Type_Row(Journey& user, const std::string& grid_name, int row, const std::vector<std::string>& texts)
 {
   for (std::size_t k = 0; k < texts.size(); ++k)
-    if (!texts[k].empty()) Type_Cell(user, grid_name, static_cast<int>(k) + 1, row, texts[k]);
-}
-
-void Show_Tab(Journey& user, int tab)
-{
-  user.On_Gui([&] {
-    auto* tabs = QApplication::activeModalWidget()->findChild<QTabWidget*>("PageControl1");
-    ASSERT_NE(tabs, nullptr);
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(tab).center());
-  });
-}
-
-std::string Cell(Journey& user, const std::string& grid_name, int col, int row)
-{
-  return user.On_Gui([&]() -> std::string {
-    Column_Grid* grid = Grid_On_Top(grid_name);
-    return grid ? grid->Cells(col, row) : "";
-  });
+    if (!texts[k].empty()) user.Type_Cell(grid_name, static_cast<int>(k) + 1, row, QString::fromStdString(texts[k]));
 }
 
 void Open_Page(Journey& user, const char* button, const char* form)
@@ -165,22 +84,21 @@ TEST(CANopen_Pages_Journey, A_User_Fills_The_Three_Tables_From_The_Network_Page)
   Journey journey;
   Make_Project(journey);
   journey.Run([&journey](Journey& user) {
-    user.Click("btn_Network");
-    user.Wait_For_Window("FPROFI_Network");
+    Open_Network_Page(user);
 
     // PDO: two receive rows, the first deleted with Yes; a transmit row with On Change ticked.
     Open_Page(user, "Btn_PDO", "FSet_PDO_Access");
     Type_Row(user, "sga", 1, {"0x999", "1", "3", "0"});
     Type_Row(user, "sga", 2, {"0x181", "2", "3", "0", "3", "ab", "", "", "", "", "", "500", "Valve"});
-    Click_Cell(user, "sga", 1, 1);
+    user.Click_Cell("sga", 1, 1);
     user.Answer_Next(Box_Answer::Yes);
     user.Click("Btn_DelRow");
     EXPECT_EQ(user.Boxes().back(), (Shown_Box{Box_Kind::Confirm_Yes_No, "Are you sure to delete the Row number 1"}));
-    EXPECT_EQ(Cell(user, "sga", 1, 1), "0x181");
-    Show_Tab(user, 1);
+    EXPECT_EQ(user.Cell("FSet_PDO_Access", "sga", 1, 1), "0x181");
+    user.Pick(mapping_page::Pages, "Transmit PDO");
     Type_Row(user, "sgb", 1, {"0x281", "1", "7", "5", "", "", "", "", "", "", "", "100"});
-    Click_Cell(user, "sgb", 13, 1);
-    EXPECT_EQ(Cell(user, "sgb", 13, 1), "Y");
+    user.Click_Cell("sgb", 13, 1);
+    EXPECT_EQ(user.Cell("FSet_PDO_Access", "sgb", 13, 1), "Y");
     user.Click("Btn_OK");
     Back_On_Network_Page(user, "Set PDO Access");
     EXPECT_EQ(Expect_File_Bytes(journey.Path("PROJECTS/P/PDO_Access.xml")), Expected_PDO);
@@ -192,7 +110,7 @@ TEST(CANopen_Pages_Journey, A_User_Fills_The_Three_Tables_From_The_Network_Page)
     EXPECT_EQ(user.Boxes().back(), (Shown_Box{Box_Kind::Error, "Error row 1!! [SDO Read] Address Byte1 must be between 0 and 3"}));
     EXPECT_EQ(user.Top_Window(), "FSet_SDO_Client_Access");
     EXPECT_FALSE(fs::exists(journey.Path("PROJECTS/P/SDO_Client_Access.xml")));
-    Type_Cell(user, "sga", 7, 1, "3");
+    user.Type_Cell("sga", 7, 1, "3");
     user.Click("Btn_OK");
     Back_On_Network_Page(user, "Set SDO Client Access");
     EXPECT_EQ(Expect_File_Bytes(journey.Path("PROJECTS/P/SDO_Client_Access.xml")), Expected_SDO_Client);
@@ -206,7 +124,7 @@ TEST(CANopen_Pages_Journey, A_User_Fills_The_Three_Tables_From_The_Network_Page)
 
     // Reopened, the PDO page shows its file; Cancel keeps it.
     Open_Page(user, "Btn_PDO", "FSet_PDO_Access");
-    EXPECT_EQ(Cell(user, "sga", 13, 1), "Valve");
+    EXPECT_EQ(user.Cell("FSet_PDO_Access", "sga", 13, 1), "Valve");
     Type_Row(user, "sga", 1, {"5"});
     user.Click("Btn_Cancel");
     Back_On_Network_Page(user, "Set PDO Access, Cancel");

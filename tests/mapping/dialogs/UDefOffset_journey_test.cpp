@@ -20,15 +20,8 @@ const std::string Project = "PROJECTS/P1/";
 // with a network of slave 7 (4 input bytes) and slave 9 (8 input, 2 output bytes) saved beside it.
 void Prepare_Project(Journey& user, Journey& journey)
 {
-  user.Click("New");
-  user.Wait_For_Window("Fsaveproj");
-  user.Type("E_New_Proj", "P1");
-  user.Click("Btn_OK");
-  user.Wait_For_Main_Window();
-  user.Click("btn_Prm_Gen");
-  user.Wait_For_Window("Fpargen");
-  user.Click("Btn_OK");
-  user.Wait_For_Main_Window();
+  user.New_Configuration("P1");
+  user.Set_Communication();
   ASSERT_TRUE(Save_Net_Profi(journey.Path(Project + "Net_Profi.xml"), 5, {Io_Gsd_Slave(7, 4, 0, {2}), Io_Gsd_Slave(9, 8, 2, {3})}).Ok());
   std::string gsd;
   const fs::path tests_folder = fs::path(FABRIVO_TEST_DATA_DIR).parent_path().parent_path().parent_path();
@@ -60,7 +53,7 @@ TEST(Define_Offset_Journey, OffsetsPickedForTwoSlavesReachTheDevicesUpdate)
     user.Click_Cell("ACG_DN_Slaves", 1, 2);
     EXPECT_EQ(user.Cell("FDefOffset", "ACG_ByteIN", 1, 2), "None") << "slave 9's bytes are shown";
     user.Pick_Cell("ACG_ByteIN", 1, 1, "0");
-    user.Pick("PageControl1", "Byte OUT");
+    user.Pick(mapping_page::Pages, "Byte OUT");
     user.Pick_Cell("ACG_ByteOUT", 1, 1, "3");
     user.Pick_Cell("ACG_ByteOUT", 1, 2, "24");
     EXPECT_EQ(user.On_Gui([] { return FDefOffset->ACG_ByteOUT->Table().Items(Byte_Col_Offset).back(); }), "24")
@@ -72,7 +65,7 @@ TEST(Define_Offset_Journey, OffsetsPickedForTwoSlavesReachTheDevicesUpdate)
     EXPECT_EQ(user.Top_Window(), "FDefOffset") << "the page stays open";
     EXPECT_FALSE(fs::exists(journey.Path(Project + "DefOffset.xml")));
     user.Click_Cell("ACG_DN_Slaves", 1, 2);
-    user.Pick("PageControl1", "Byte IN");
+    user.Pick(mapping_page::Pages, "Byte IN");
     user.Pick_Cell("ACG_ByteIN", 1, 1, "1");
     user.Click("Btn_OK");
     user.Wait_For_Main_Window();
@@ -106,15 +99,15 @@ TEST(Define_Offset_Journey, ALanguageChosenInOptionsRelabelsThePage)
     user.Wait_For_Window("FSetting");
     user.Click("Btn_Language");
     user.Answer_Next(Box_Answer::Yes);
-    user.Click("L_L2");
+    user.Click(software_options::Second_Language);
     user.Click("Btn_OK");
     user.Wait_For_Main_Window();
     user.Click("btn_Def_Offset");
     user.Wait_For_Window("FDefOffset");
     EXPECT_EQ(user.On_Gui([] { return QApplication::activeModalWidget()->windowTitle().toStdString(); }), "Definisci Offset");
-    EXPECT_EQ(user.Text("Label1", "FDefOffset"), "Scegli lo slave PROFIBUS");
+    EXPECT_EQ(user.Text(mapping_page::Select_Slave_Label, "FDefOffset"), "Scegli lo slave PROFIBUS");
     EXPECT_EQ(user.Cell("FDefOffset", "ACG_DN_Slaves", 0, 0), "Indirizzo");
-    user.Pick("PageControl1", "Byte in uscita");
+    user.Pick(mapping_page::Pages, "Byte in uscita");
     user.Click("Btn_Cancel");
     user.Wait_For_Main_Window();
     EXPECT_TRUE(user.Running());

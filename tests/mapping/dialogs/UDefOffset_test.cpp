@@ -6,6 +6,7 @@
 #include "platform/qt/Column_Grid.h"
 #include "shell/dialogs/Startup.h"
 #include "support/Form_Layout_Check.h"
+#include "support/Grid_Clicks.h"
 #include "support/User_Input.h"
 #include "support/Widget_Finder.h"
 
@@ -36,12 +37,7 @@ class Define_Offset_Page : public Def_Offset_Project {
   }
   void TearDown() override { Model_Type = saved_model_; }
 
-  void Click_Row(Column_Grid* grid, int row)
-  {
-    const QPoint at = grid->visualRect(grid->model()->index(row - 1, 0)).center();
-    Send_Mouse(grid->viewport(), QEvent::MouseButtonPress, at);
-    Send_Mouse(grid->viewport(), QEvent::MouseButtonRelease, at);
-  }
+  void Click_Row(Column_Grid* grid, int row) { Click_Grid_Cell(*grid, grid->Fixed_Cols(), row); }
   // Opens the Offset list of a byte and picks `item` by its position in the list.
   void Pick_Offset(Column_Grid* grid, int row, int item)
   {

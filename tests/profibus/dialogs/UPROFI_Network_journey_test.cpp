@@ -52,12 +52,12 @@ TEST_F(Network_Journey, MasterOptionsFactorsAreSavedAndCompiledIntoBothSlaves)
   journey_.Run([this](Journey& user) {
     Open_Network_Page(user);
     EXPECT_EQ(Slaves_In_Tree(user), 2);
-    user.Click("LbButton5");
+    user.Click(network_page::Master_Options);
     user.Wait_For_Window("FMasterOptions");
-    EXPECT_EQ(user.Text("Label12", "FMasterOptions"), "3000 msec");
+    EXPECT_EQ(user.Text(master_options::Watchdog_Time, "FMasterOptions"), "3000 msec");
     user.Type("E_Fact1", "$FF");
     user.Type("E_Fact2", "1");
-    EXPECT_EQ(user.Text("Label12", "FMasterOptions"), "2550 msec");
+    EXPECT_EQ(user.Text(master_options::Watchdog_Time, "FMasterOptions"), "2550 msec");
     user.Click("Btn_OK");
     user.Wait_For_Window("FPROFI_Network");
     user.Click("Btn_OK");
@@ -82,7 +82,7 @@ TEST_F(Network_Journey, RemovingASlaveAndCancellingLeavesTheFiles)
   journey_.Run([this](Journey& user) {
     Open_Network_Page(user);
     Click_Slave_Node(user, 0);
-    user.Click("LbButton3");
+    user.Click(network_page::Remove_Slave);
     EXPECT_EQ(Slaves_In_Tree(user), 1);
     user.Click("Btn_Cancel");
     Expect_Still_Running(user, "the network page's Cancel");
@@ -104,7 +104,7 @@ TEST_F(Network_Journey, ASameNamedGsdFileFromElsewhereRefusedAddsNothing)
   const std::string copy = Expect_File_Bytes(Project("GSD_File/io.gsd"));
   journey_.Run([&](Journey& user) {
     Open_Network_Page(user);
-    user.Click("LbButton1");
+    user.Click(network_page::Add_Slave);
     user.Wait_For_Window("OpenGSD");
     EXPECT_EQ(user.On_Gui([] { return FPROFI_Network->OpenGSD->directory().absolutePath().toStdString(); }),
               Project("GSD_File"));
@@ -116,7 +116,7 @@ TEST_F(Network_Journey, ASameNamedGsdFileFromElsewhereRefusedAddsNothing)
     EXPECT_EQ(Slaves_In_Tree(user), 2);
     EXPECT_EQ(Expect_File_Bytes(Project("GSD_File/io.gsd")), copy);
 
-    user.Click("LbButton1");  // the open dialog cancelled: nothing happens
+    user.Click(network_page::Add_Slave);  // the open dialog cancelled: nothing happens
     user.Wait_For_Window("OpenGSD");
     user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
     user.Wait_For_Window("FPROFI_Network");

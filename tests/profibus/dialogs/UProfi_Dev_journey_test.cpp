@@ -11,12 +11,9 @@
 #include "profibus/dialogs/UProfi_Dev.h"
 #include "support/Expect_File_Bytes.h"
 #include "support/Form_Layout_Check.h"
-#include "support/Grid_Clicks.h"
 #include "support/Journey.h"
 
 #include <QScrollBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTreeWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -43,31 +40,6 @@ class Editor_Journey : public ::testing::Test {
 
   Journey journey_;
 };
-
-// Clicks the editor's page tab `page` (0 to 4) with the mouse.
-void Click_Tab(Journey& user, int page)
-{
-  user.On_Gui([page] {
-    QTabBar* bar = FProfi_Dev->AdvPageControl1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(page).center());
-  });
-}
-
-void Click_Cell(Journey& user, Column_Grid* TFProfi_Dev::*grid, int col, int row)
-{
-  user.On_Gui([grid, col, row] { Click_Grid_Cell(*(FProfi_Dev->*grid), col, row); });
-}
-
-// Enters `text` into a byte cell of the open "Add Module Manually" dialog: the cell chosen with the
-// mouse, then its text set as the cell's editor leaves it.
-void Type_Into_Cell(Journey& user, int col, int row, const QString& text)
-{
-  user.On_Gui([col, row, text] {
-    Column_Grid& grid = *FAddModule->ASG_Add_Mod;
-    Click_Grid_Cell(grid, col, row);
-    grid.Set_Cells(col, row, text.toStdString());
-  });
-}
 
 std::vector<std::string> Selected_Rows(Journey& user)
 {
@@ -104,24 +76,24 @@ TEST_F(Editor_Journey, AddASlaveWithModulesAParameterAndAModuleByHandThenCompile
     EXPECT_EQ(user.Text("L_GSD_File_Name1", "FProfi_Dev"), "GSD File Name = editor_slave.gsd");
 
     user.Type("E_ID", "5");
-    Click_Cell(user, &TFProfi_Dev::ASG_Ava, 0, 1);
-    user.Click("SpeedButton3");
-    Click_Cell(user, &TFProfi_Dev::ASG_Ava, 0, 2);
-    user.Click("SpeedButton3");
+    user.Click_Cell("ASG_Ava", 0, 1);
+    user.Click(slave_editor::Insert_Module);
+    user.Click_Cell("ASG_Ava", 0, 2);
+    user.Click(slave_editor::Insert_Module);
     EXPECT_EQ(Selected_Rows(user), (std::vector<std::string>{"4 DI", "2 AO"}));
 
-    Click_Tab(user, 2);  // Module Parameters
-    Click_Cell(user, &TFProfi_Dev::ACG_Sel_Prm, 1, 2);
-    user.On_Gui([] { Click_Grid_Cell(*FProfi_Dev->Module_Page->List, 1, 2); });
+    user.Pick(slave_editor::Pages, "Module Parameters");
+    user.Click_Cell("ACG_Sel_Prm", 1, 2);
+    user.Click_Cell("ACG_Prm_Module", 1, 2);
     EXPECT_EQ(user.Text("E_New_Prm_Value", "FProfi_Dev"), "2");
     user.Type("E_New_Prm_Value", "4");
-    user.Click("LbButton2");
+    user.Click(slave_editor::Apply_Module_Parameter);
     EXPECT_EQ(user.On_Gui([] { return FProfi_Dev->Module_Page->List->Cells(3, 2); }), "4");
 
-    Click_Tab(user, 0);
-    user.Click("SpeedButton5");
+    user.Pick(slave_editor::Pages, "Module Selection");
+    user.Click(slave_editor::Manual_Module);
     user.Wait_For_Window("FAddModule");
-    Type_Into_Cell(user, 1, 1, "23");
+    user.Type_Cell("ASG_Add_Mod", 1, 1, "23");
     EXPECT_EQ(user.On_Gui([] { return FAddModule->ASG_Add_Mod->Cells(1, 1); }), "23");
     user.Click("Btn_OK");
     user.Wait_For_Window("FProfi_Dev");
@@ -147,13 +119,13 @@ TEST_F(Editor_Journey, AddASlaveWithModulesAParameterAndAModuleByHandThenCompile
 
     Open_Network_Page(user);
     Click_Slave_Node(user, 0);
-    user.Click("LbButton2");  // Modify Slave PROFIBUS
+    user.Click(network_page::Modify_Slave);
     user.Wait_For_Window("FProfi_Dev");
     EXPECT_EQ(Selected_Rows(user), (std::vector<std::string>{"4 DI", "2 AO", "Module"}));
     EXPECT_EQ(user.Text("E_ID", "FProfi_Dev"), "5");
     EXPECT_EQ(user.Text("L_Prm_Data1", "FProfi_Dev"), "Prm Data = 0x01, 0x04");
-    Click_Tab(user, 2);
-    Click_Cell(user, &TFProfi_Dev::ACG_Sel_Prm, 1, 2);
+    user.Pick(slave_editor::Pages, "Module Parameters");
+    user.Click_Cell("ACG_Sel_Prm", 1, 2);
     EXPECT_EQ(user.On_Gui([] { return FProfi_Dev->Module_Page->List->Cells(3, 2); }), "4");
     user.Click("Btn_Cancel");
     user.Wait_For_Window("FPROFI_Network");
@@ -173,7 +145,7 @@ TEST_F(Editor_Journey, ASlaveWhoseCopyWasDeletedGivesAnErrorAndNothingChanges)
   journey_.Run([&](Journey& user) {
     Open_Network_Page(user);
     Click_Slave_Node(user, 0);
-    user.Click("LbButton2");  // Modify Slave PROFIBUS
+    user.Click(network_page::Modify_Slave);
     user.Wait_For_Window("FPROFI_Network");
     EXPECT_EQ(user.Boxes(), (std::vector<Shown_Box>{{Box_Kind::Error, "Error!! The GSD file of the slave is missing: io.gsd"}}));
     EXPECT_EQ(user.On_Gui([] { return FProfi_Dev->isVisible(); }), false);
@@ -204,7 +176,7 @@ TEST_F(Editor_Journey, AMakersLongModuleNamesAndAPrmDataLineWiderThanTheTreeAreR
   journey_.Run([&](Journey& user) {
     Open_Network_Page(user);
     Add_Slave_From(user, source);
-    user.Click("SpeedButton1");  // insert all
+    user.Click(slave_editor::Insert_All_Modules);
     EXPECT_EQ(Selected_Rows(user), (std::vector<std::string>{"AI 4x U/I 16 Bit, Filter 50 Hz", "AI 4x U/I 16 Bit, Filter 60 Hz",
                                                              "DO 8x 24 V DC 0.5 A, Diagnosis", "DO 8x 24 V DC 0.5A, Substitute",
                                                              Long_Module_Name}));
@@ -217,7 +189,7 @@ TEST_F(Editor_Journey, AMakersLongModuleNamesAndAPrmDataLineWiderThanTheTreeAreR
     EXPECT_EQ(user.Cell_Tool_Tip("ASG_Sel", 1, 5), Long_Module_Name);
     EXPECT_EQ(user.Cell_Tool_Tip("ASG_Sel", 4, 1), "") << "\"Yes(1)\" is shown whole";
 
-    Click_Tab(user, 1);  // User Parameters
+    user.Pick(slave_editor::Pages, "User Parameters");
     EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_User_Prm", 1, 2), "BitArea(4-7)");
     EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_User_Prm", 3, 4), "-2147483648");
     for (int row = 1; row <= 4; ++row) {
@@ -225,7 +197,7 @@ TEST_F(Editor_Journey, AMakersLongModuleNamesAndAPrmDataLineWiderThanTheTreeAreR
       EXPECT_EQ(user.Cell_Tool_Tip("ACG_User_Prm", 3, row), "") << "the value is shown whole, row " << row;
     }
     EXPECT_EQ(user.Cell_Tool_Tip("ACG_User_Prm", 4, 1), "Temperature in degrees Fahrenheit");
-    Click_Tab(user, 2);  // Module Parameters
+    user.Pick(slave_editor::Pages, "Module Parameters");
     EXPECT_EQ(user.Cell_Tool_Tip("ACG_Sel_Prm", 1, 5), Long_Module_Name);
     EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_Prm_Module", 1, 1), "BitArea(4-7)");
     EXPECT_EQ(user.Cell_Tool_Tip("ACG_Prm_Module", 1, 1), "");

@@ -13,6 +13,7 @@
 #include "profibus/dialogs/UAddUsrPrm.h"
 #include "profibus/dialogs/UMoveModule.h"
 #include "support/Grid_Clicks.h"
+#include "support/Qt_Wait.h"
 #include "support/Temp_Folder.h"
 #include "support/Widget_Finder.h"
 
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,28 +34,6 @@
 namespace {
 
 const std::string Fixture = Join_Path(FABRIVO_TEST_DATA_DIR, "editor_slave.gsd");
-
-// Acts on the modal dialog named `name` as soon as it is open (a few seconds at most).
-void When_Modal(const QString& name, std::function<void(QWidget*)> act)
-{
-  auto* timer = new QTimer;
-  auto waited = std::make_shared<QElapsedTimer>();
-  waited->start();
-  QObject::connect(timer, &QTimer::timeout, [timer, waited, name, act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->objectName() == name) {
-      timer->stop();
-      timer->deleteLater();
-      act(modal);
-    } else if (waited->elapsed() > 5000) {
-      ADD_FAILURE() << "no modal dialog named " << name.toStdString();
-      timer->stop();
-      timer->deleteLater();
-      if (modal) modal->close();
-    }
-  });
-  timer->start(10);
-}
 
 std::vector<std::string> Row(const Column_Grid* grid, int row)
 {
@@ -238,7 +216,7 @@ TEST_F(Slave_Editor_Dialog, ModuleMadeByHandIsAddedAndChangedInItsSlot)
 {
   Open(New_Slave());
   Insert_Available(1);
-  When_Modal("FAddModule", [](QWidget*) {
+  When_Modal("FAddModule", [](QDialog&) {
     EXPECT_EQ(FAddModule->windowTitle(), "Add Module Manually");
     EXPECT_EQ(FAddModule->E_Desc_Mod->text(), "Module");
     FAddModule->ASG_Add_Mod->Set_Cells(1, 1, "1G");
@@ -252,7 +230,7 @@ TEST_F(Slave_Editor_Dialog, ModuleMadeByHandIsAddedAndChangedInItsSlot)
   EXPECT_EQ(Row(editor->ASG_Sel, 2), (std::vector<std::string>{"2", "Module", "0", "4", "No", "", ""}));
 
   Insert_Available(3);
-  When_Modal("FAddModule", [](QWidget*) {
+  When_Modal("FAddModule", [](QDialog&) {
     EXPECT_EQ(FAddModule->windowTitle(), "Modify Module Manually");
     EXPECT_EQ(FAddModule->ASG_Add_Mod->Cells(1, 1), "23");
     EXPECT_EQ(FAddModule->ASG_Add_Mod->Cells(2, 1), "");
@@ -268,7 +246,7 @@ TEST_F(Slave_Editor_Dialog, ModuleMadeByHandIsAddedAndChangedInItsSlot)
   EXPECT_EQ(editor->L_Input->text(), "8");
 
   // The next opening keeps the description last used.
-  When_Modal("FAddModule", [](QWidget*) {
+  When_Modal("FAddModule", [](QDialog&) {
     EXPECT_EQ(FAddModule->E_Desc_Mod->text(), "Own input");
     EXPECT_EQ(FAddModule->ASG_Add_Mod->Cells(1, 1), "");
     FAddModule->Btn_Cancel->click();
@@ -280,7 +258,7 @@ TEST_F(Slave_Editor_Dialog, ModuleMadeByHandIsAddedAndChangedInItsSlot)
 TEST_F(Slave_Editor_Dialog, UserParametersTypedByHand)
 {
   Open(New_Slave());
-  When_Modal("FAddUsrPrm", [](QWidget*) {
+  When_Modal("FAddUsrPrm", [](QDialog&) {
     FAddUsrPrm->E_Num_Usr_Prm->setText("300");
     EXPECT_EQ(FAddUsrPrm->E_Num_Usr_Prm->text(), "237");
     EXPECT_EQ(FAddUsrPrm->ASG_Add_Usr_Prm->RowCount(), 16);
@@ -308,7 +286,7 @@ TEST_F(Slave_Editor_Dialog, UserParametersTypedByHand)
   EXPECT_EQ(page.Raw->Cells(2, 1), "05");
 
   // Reopening the dialog shows the bytes entered.
-  When_Modal("FAddUsrPrm", [](QWidget*) {
+  When_Modal("FAddUsrPrm", [](QDialog&) {
     EXPECT_EQ(FAddUsrPrm->E_Num_Usr_Prm->text(), "3");
     EXPECT_EQ(FAddUsrPrm->ASG_Add_Usr_Prm->Cells(2, 1), "02");
     FAddUsrPrm->Btn_Cancel->click();
@@ -321,7 +299,7 @@ TEST_F(Slave_Editor_Dialog, MovesByButtonsPopUpAndPosition)
   Open(New_Slave());
   editor->SpeedButton1->click();  // 4 DI, 2 AO, Empty
   Click_Grid_Cell(*editor->ASG_Sel, 1, 3);
-  When_Modal("FMoveModule", [](QWidget*) {
+  When_Modal("FMoveModule", [](QDialog&) {
     EXPECT_EQ(FMoveModule->CB_Pos->count(), 3);
     EXPECT_EQ(FMoveModule->CB_Pos->currentIndex(), 2);
     FMoveModule->CB_Pos->setCurrentIndex(0);

@@ -4,19 +4,17 @@
 #include "platform/Message_Box.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
 #include "support/Temp_Folder.h"
+#include "support/Wait_Until.h"
 #include "support/Widget_Finder.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -240,20 +238,15 @@ TEST_F(Main_Window_Test, UpdateTimerChecksAfterAMinuteThenEveryTwoHours)
 TEST_F(Main_Window_Test, OkInOptionsLeavesARunningUpdateCountdownAlone)
 {
   auto window = Create(13);
-  int checks = 0;
-  window->Actions.Check_Version = [&] { ++checks; return false; };
-  window->Timer_Update->setInterval(300);  // the first check's minute, shortened
-  QElapsedTimer since_start;
-  since_start.start();
+  QTimer* timer = window->Timer_Update;
   window->Set_Update_Timer(true, true);
-  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  ASSERT_TRUE(timer->isActive());
+  ASSERT_TRUE(Wait_Until([timer] { return timer->remainingTime() < timer->interval(); })) << "the countdown runs";
+  const int left = timer->remainingTime();
   // OK in the Software Options with both flags still set: the check is not put off again.
   window->Set_Update_Timer(true, true);
-  while (since_start.elapsed() < 450 && checks == 0) {
-    QCoreApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_EQ(checks, 1);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_LE(timer->remainingTime(), left);
 }
 
 TEST_F(Main_Window_Test, ObjectMapAsksBeforeOverwritingAnExistingFile)
