@@ -147,7 +147,7 @@ void Create_Start_Thread(Tarm_SER& engine, const std::string& port, Engine_Clock
   engine.Com_Port = port;
   engine.Start();
   long long started = clock.Now_Ms();
-  engine.Wait_Port_Init(clock.Wall_Ms(Auto_Update_Sequence::Start_Up_Ms));
+  engine.Wait_Port_Init(clock.Wall_Timeout_Ms(Auto_Update_Sequence::Start_Up_Ms));
   clock.Sleep_Ms(static_cast<int>(Auto_Update_Sequence::Start_Up_Ms - (clock.Now_Ms() - started)));
 }
 
@@ -286,7 +286,7 @@ int Auto_Update_Sequence::Read_Back(int section, uint32_t size, const std::strin
   Show();
   view_.Follow_Progress();
   if (!Wait_For_Engine() || engine_.Last_Operation_Failed.load()) {
-    engine_.Wait_Idle_For(clock_.Wall_Ms(Tarm_SER::Acknowledge_Timeout_Ms));
+    engine_.Wait_Idle_For(clock_.Wall_Timeout_Ms(Tarm_SER::Acknowledge_Timeout_Ms));
     std::remove(copy.c_str());
     return Status::Error;
   }

@@ -464,6 +464,13 @@ void Tarm_SER::Go_To_Boot(const std::function<void()>& process_messages)
   }
   if (terminate_.load()) return;
   bool opened = line_.Open(Com_Port);
+  // A gateway slower to come back than a sped-up wait is waited for up to the clock's least wait
+  // (none in the program: it opens the port once).
+  for (const long long give_up = clock_.Now_Ms() + clock_.Timeout_Ms(0); !opened && !terminate_.load() && clock_.Now_Ms() < give_up;) {
+    clock_.Sleep_Ms(Boot_Port_Poll_Ms);
+    process_messages();
+    opened = line_.Open(Com_Port);
+  }
   res_connessione.store(opened ? 1 : 0, std::memory_order_release);
 }
 

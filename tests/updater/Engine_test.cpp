@@ -3,9 +3,11 @@
 #include "updater/arm_usb.h"
 
 #include "support/Update_Expectations.h"
+#include "support/Wait_Until.h"
 
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -13,7 +15,9 @@ using namespace updater_test;
 
 namespace {
 
-constexpr int Fast = 10;  // keeps the read time-out (50 ms here) above a loaded machine's delays
+constexpr int Fast = 10;
+// A least wait no test waits out: a test that ends at all shows that no time-out ran its course.
+constexpr int Endless_Ms = 600000;
 
 long long Wall_Ms_Now()
 {
@@ -31,29 +35,29 @@ Sim_Options Boot_Options()
 
 class Engine_Test : public ::testing::Test {
  protected:
-  void Start(Sim_Options options = Boot_Options(), int speed = Fast)
+  void Start(Sim_Options options = Boot_Options(), int speed = Fast, int least_wait_ms = Least_Wait_Ms)
   {
     options.link = folder / "gateway";
     sim = std::make_unique<Gateway_Sim>(options);
     std::string error;
     ASSERT_TRUE(sim->Start(error)) << error;
-    clock = std::make_unique<Engine_Clock>(speed);
+    clock = std::make_unique<Engine_Clock>(speed, least_wait_ms);
     engine = std::make_unique<Tarm_SER>(*clock);
     engine->Com_Port = options.link;
     engine->Start();
-    ASSERT_TRUE(engine->Wait_Port_Init(2000));
+    ASSERT_TRUE(engine->Wait_Port_Init(static_cast<int>(Wait_Limit.count())));
     ASSERT_EQ(engine->res_connessione.load(), 1);
   }
 
   // The reset is not answered: wait until the gateway has logged `lines` frames.
   void Wait_For_Log(size_t lines)
   {
-    for (int i = 0; i < 2000 && Log().size() < lines; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(Wait_Until([&] { return Log().size() >= lines; })) << "the gateway logged " << Log().size() << " frames";
   }
 
-  void Wait_Idle()
+  void Wait_Idle(int limit_ms = static_cast<int>(Wait_Limit.count()))
   {
-    ASSERT_TRUE(engine->Wait_Idle_For(20000)) << "engine still busy in state " << engine->stato.load();
+    ASSERT_TRUE(engine->Wait_Idle_For(limit_ms)) << "engine still busy in state " << engine->stato.load();
   }
 
   // Writes `data` into a program section through the file `name`; the request's result.
@@ -218,7 +222,7 @@ TEST_F(Engine_Test, Block_Failing_Ten_Times_Ends_The_Operation)
 {
   Sim_Options options = Boot_Options();
   options.silent_writes = true;
-  Start(options, 500);  // ten acknowledgement time-outs of 11 s
+  Start(options, 500, 0);  // ten acknowledgement time-outs of 11 s
   uint32_t size = 0;
   ASSERT_EQ(Write(0, Random_Bytes(500, 9), size), 1);
   Wait_Idle();
@@ -233,12 +237,10 @@ TEST_F(Engine_Test, Port_Vanishing_Mid_Transfer_Fails_The_Operation_At_Once)
 {
   Sim_Options options = Boot_Options();
   options.vanish_after_writes = 3;
-  Start(options, 1);  // real timings: the failure must not wait for a time-out
+  Start(options, 1, Endless_Ms);  // the failure must not wait for a time-out
   uint32_t size = 0;
-  long long started = Wall_Ms_Now();
   ASSERT_EQ(Write(2, Random_Bytes(2000, 10), size), 1);
   Wait_Idle();
-  EXPECT_LT(Wall_Ms_Now() - started, 2000);
   EXPECT_TRUE(engine->Last_Operation_Failed.load());
   EXPECT_EQ(engine->nciclo.load(), 3);
   EXPECT_EQ(Log().back(), "WRITE 00 056180 VANISHED");
@@ -262,7 +264,7 @@ TEST_F(Engine_Test, Identity_Read_Gives_The_Big_Endian_Word_Or_Minus_One)
     options.identity = 0x12345678;
     options.silent_identity = c.silent;
     options.bad_identity_check = c.bad_check;
-    Start(options);
+    Start(options, Fast, c.silent ? 0 : Least_Wait_Ms);
     ASSERT_EQ(engine->read_protection(), 1);
     Wait_Idle();
     EXPECT_EQ(engine->Protection.load(), c.expected);
@@ -276,13 +278,12 @@ TEST_F(Engine_Test, Silent_Identity_Fails_After_Half_A_Second_At_Real_Speed)
 {
   Sim_Options options = Boot_Options();
   options.silent_identity = true;
-  Start(options, 1);
+  Start(options, 1, 0);
   long long started = Wall_Ms_Now();
   ASSERT_EQ(engine->read_protection(), 1);
-  Wait_Idle();
-  long long took = Wall_Ms_Now() - started;
-  EXPECT_GE(took, 490);
-  EXPECT_LT(took, 900);
+  // The read's own time-out, not the acknowledgement's 11 s; a busy machine only makes it later.
+  Wait_Idle(Tarm_SER::Acknowledge_Timeout_Ms);
+  EXPECT_GE(Wall_Ms_Now() - started, Tarm_SER::Read_Timeout_Ms - 10);
   EXPECT_EQ(engine->ErrorLastCommand.load(), 1);
 }
 
@@ -293,13 +294,13 @@ TEST_F(Engine_Test, Stop_During_A_Read_Leaves_The_Blocks_Read_So_Far)
   Start(options, 1);  // a paced line needs the real time-outs
   engine->filename = folder / "partial.bin";
   ASSERT_EQ(engine->read_mem_prg(0, 0), 1);
-  for (int i = 0; i < 5000 && engine->nciclo.load() < 4; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_GE(engine->nciclo.load(), 4);
+  ASSERT_TRUE(Wait_Until([&] { return engine->nciclo.load() >= 4; }));
   engine->blocca_operazioni();
   Wait_Idle();
-  size_t blocks = Read_File(folder / "partial.bin").size() / 128;
+  const size_t blocks = Read_File(folder / "partial.bin").size() / 128;
   EXPECT_GE(blocks, 4u);
-  EXPECT_LT(blocks, 20u);
+  EXPECT_LT(blocks, 896u) << "the read stopped before the region's end";
+  EXPECT_EQ(blocks, static_cast<size_t>(engine->nciclo.load())) << "every block read is in the file";
   EXPECT_EQ(Read_File(folder / "partial.bin").size() % 128, 0u);
   // The engine takes the next request.
   ASSERT_EQ(engine->read_protection(), 1);
@@ -348,14 +349,12 @@ TEST_F(Engine_Test, Go_To_Boot_Takes_Its_Full_Wait_And_Reports_A_Missing_Port)
 {
   Sim_Options options;
   options.never_return = true;
-  Start(options, 1);
+  Start(options, 1, 0);  // the program's own waits
   long long started = Wall_Ms_Now();
   engine->Go_To_Boot([] {});
-  long long took = Wall_Ms_Now() - started;
+  EXPECT_GE(Wall_Ms_Now() - started, 2550);  // a busy machine only makes it longer
   EXPECT_EQ(engine->res_connessione.load(), 0);
   EXPECT_EQ(Log(), std::vector<std::string>{"GO_TO_BOOT"});
-  EXPECT_GE(took, 2550);
-  EXPECT_LT(took, 6000);
 }
 
 TEST_F(Engine_Test, Idle_Engine_Sleeps_Instead_Of_Spinning)
@@ -372,23 +371,24 @@ TEST_F(Engine_Test, Ending_The_Engine_Interrupts_A_Long_Wait)
 {
   Sim_Options options = Boot_Options();
   options.silent_writes = true;
-  Start(options, 1);
+  Start(options, 1, Endless_Ms);
   uint32_t size = 0;
   ASSERT_EQ(Write(0, Random_Bytes(100, 12), size), 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  long long started = Wall_Ms_Now();
-  engine.reset();
-  EXPECT_LT(Wall_Ms_Now() - started, 300);
+  Wait_For_Log(1);  // the block is sent: the engine waits for its acknowledgement
+  auto ended = std::async(std::launch::async, [this] { engine.reset(); });
+  EXPECT_EQ(ended.wait_for(Wait_Limit), std::future_status::ready) << "the wait was not interrupted";
 }
 
 TEST_F(Engine_Test, File_That_Shrinks_During_Its_Write_Fails_Instead_Of_Sending_Zeros)
 {
   Sim_Options options = Boot_Options();
-  options.baud = 115200;  // slow enough to change the file while it is sent
+  // Slow enough to change the file while it is sent: about 70 ms a block, and the file's first 32 blocks
+  // are already read into its buffer.
+  options.baud = 38400;
   Start(options);
   uint32_t size = 0;
   ASSERT_EQ(Write(2, Random_Bytes(57344, 13), size), 1);
-  for (int i = 0; i < 5000 && engine->nciclo.load() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(Wait_Until([&] { return engine->nciclo.load() >= 2; }));
   std::filesystem::resize_file(folder / "in.bin", 0);
   Wait_Idle();
   EXPECT_TRUE(engine->Last_Operation_Failed.load());

@@ -2,6 +2,7 @@
 #include "platform/Serial_Line.h"
 
 #include "support/Update_Expectations.h"
+#include "support/Wait_Until.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,22 @@ using namespace updater_test;
 
 namespace {
 
-// Sends one frame and returns the gateway's answer (what arrives within 200 ms).
-std::string Exchange(Serial_Line& line, const std::string& frame)
+// Sends one frame and returns the gateway's whole answer to it: the gateway tells when it has handled
+// the frame and how many bytes it answered.
+std::string Exchange(const Gateway_Sim& sim, Serial_Line& line, const std::string& frame)
 {
   line.Purge();
+  const int handled = sim.Lines_Handled();
+  const size_t answered = sim.Bytes_Answered();
   line.Write(frame);
+  EXPECT_TRUE(Wait_Until([&] { return sim.Lines_Handled() > handled; })) << "the gateway did not handle " << frame;
+  const size_t length = sim.Bytes_Answered() - answered;
   std::string answer;
   char chunk[512];
-  while (line.Wait_Readable(200) == Serial_Line::Wait_Result::Data) {
-    int count = line.Read(chunk, sizeof chunk);
-    if (count <= 0) break;
-    answer.append(chunk, static_cast<size_t>(count));
-    if (answer.back() == '\r' || answer.size() >= 258) break;
-  }
+  EXPECT_TRUE(Wait_Until([&] {
+    for (int count; line.Queued() > 0 && (count = line.Read(chunk, sizeof chunk)) > 0;) answer.append(chunk, static_cast<size_t>(count));
+    return answer.size() >= length;
+  })) << "the answer to " << frame << " did not arrive";
   return answer;
 }
 
@@ -42,13 +46,12 @@ TEST(Gateway_Sim, Refuses_Malformed_Frames_And_Writes_Nothing)
   ASSERT_TRUE(sim.Start(error)) << error;
   Serial_Line line;
   ASSERT_TRUE(line.Open(options.link));
-  EXPECT_EQ(Exchange(line, "00078000030080\r"), "");  // the application knows only the go-to-boot text
+  EXPECT_EQ(Exchange(sim, line, "00078000030080\r"), "");  // the application knows only the go-to-boot text
   line.Write("GO_TO_BOOTO\r");
   line.Close();
-  for (int i = 0; i < 200 && !sim.In_Boot(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  ASSERT_TRUE(Wait_Until([&] { return sim.Terminals_Created() == 2; })) << "the gateway did not come back";
+  EXPECT_TRUE(sim.In_Boot());
   ASSERT_TRUE(line.Open(options.link));
-  EXPECT_EQ(sim.Terminals_Created(), 2);
 
   struct Case {
     std::string frame;
@@ -68,7 +71,7 @@ TEST(Gateway_Sim, Refuses_Malformed_Frames_And_Writes_Nothing)
       {"00000000410080\r", "", "BAD reset 00 000000"},
       {"01000000410000\r", "", "BAD reset 01 000000"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Exchange(line, c.frame), c.answer) << c.log;
+  for (const Case& c : cases) EXPECT_EQ(Exchange(sim, line, c.frame), c.answer) << c.log;
   std::vector<std::string> expected = {"APP IGNORED 00078000030080", "GO_TO_BOOT"};
   for (const Case& c : cases) expected.push_back(c.log);
   EXPECT_EQ(sim.Frame_Log(), expected);

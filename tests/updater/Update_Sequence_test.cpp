@@ -1,6 +1,7 @@
 #include "updater/Update_Sequence.h"
 
 #include "support/Update_Expectations.h"
+#include "support/Wait_Until.h"
 
 #include <ctime>
 #include <gtest/gtest.h>
@@ -146,14 +147,15 @@ class Recording_View : public Update_View {
   bool closing = false;
 };
 
-constexpr int Fast = 10;  // keeps the read time-out (50 ms here) above a loaded machine's delays
+constexpr int Fast = 10;
 
 class Sequence_Test : public ::testing::Test {
  protected:
   Sequence_Test() { files.Write(folder / "sim94104.sim", folder / "bin"); }
 
-  // Runs the sequence for the four option words against a gateway with `options`.
-  bool Run(std::vector<std::string> words, Sim_Options options = {})
+  // Runs the sequence for the four option words against a gateway with `options`, on a clock `speed`
+  // times faster than the wall clock.
+  bool Run(std::vector<std::string> words, Sim_Options options = {}, int speed = Fast)
   {
     options.link = folder / "gateway";
     options.reappear_ms = 5;
@@ -164,14 +166,18 @@ class Sequence_Test : public ::testing::Test {
     arguments.insert(arguments.end(), words.begin(), words.end());
     arguments.push_back(folder / "sim94104.sim");
     arguments.push_back(folder.Path() + "/bin/");
-    Engine_Clock clock(Fast);
+    Engine_Clock clock(speed, Least_Wait_Ms);
     Tarm_SER engine(clock);
     Auto_Update_Sequence sequence(engine, view, clock);
     bool ok = sequence.Run(Parse_Update_Arguments(arguments));
     reset_sent = sequence.Reset_Sent();
-    if (reset_sent)
-      for (int i = 0; i < 1000 && sim->Frame_Log().back().rfind("RESET", 0) != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The reset is not answered: it has arrived once the gateway has logged it.
+    if (reset_sent) {
+      EXPECT_TRUE(Wait_Until([this] {
+        const std::vector<std::string> log = sim->Frame_Log();
+        return !log.empty() && log.back().rfind("RESET", 0) == 0;
+      }));
+    }
     sim->Stop();
     return ok;
   }
@@ -367,7 +373,9 @@ TEST_F(Sequence_Test, Reset_That_Cannot_Be_Sent_Fails_The_Update)
 {
   Sim_Options options;
   options.vanish_after_crc = true;
-  EXPECT_FALSE(Run({"FW", "NO", "NO", "NO"}, options));
+  // At real timings the reset follows the checksum record's acknowledgement by a second, long after
+  // the port has gone.
+  EXPECT_FALSE(Run({"FW", "NO", "NO", "NO"}, options, 1));
   EXPECT_FALSE(reset_sent);
   EXPECT_EQ(Final_State(), (std::array<int, 3>{1, 2, 0}));
   EXPECT_EQ(Log().back(), "VANISHED");

@@ -11,12 +11,11 @@
 #include "updater/support/Update_Expectations.h"
 
 #include <QComboBox>
-#include <iostream>
 #include <csignal>
-#include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -61,34 +60,6 @@ class Recorded_Start {
   std::string file_;
 };
 
-void Open_Project_With_Communication(Journey& user, const std::string& name)
-{
-  user.Click("New");
-  user.Wait_For_Window("Fsaveproj");
-  user.Type("E_New_Proj", QString::fromStdString(name));
-  user.Click("Btn_OK");
-  user.Wait_For_Main_Window();
-}
-
-void Set_Communication_Ok(Journey& user, const std::vector<std::pair<std::string, QString>>& entries = {})
-{
-  user.Click("btn_Prm_Gen");
-  user.Wait_For_Window("Fpargen");
-  for (const auto& [edit, text] : entries) user.Type(edit, text);
-  user.Click("Btn_OK");
-  user.Wait_For_Main_Window();
-}
-
-// Waits (on the script thread, while the window thread may be busy) until `condition` holds.
-bool Wait_Plainly(const std::function<bool()>& condition, int ms)
-{
-  for (int waited = 0; waited < ms; waited += 10) {
-    if (condition()) return true;
-    usleep(10000);
-  }
-  return condition();
-}
-
 // The process id of the program of that name that the window thread has started, or 0.
 pid_t Child_Named(const std::string& name)
 {
@@ -119,6 +90,7 @@ TEST(Update_Device_Journey, Model13WritesTheGatewayThroughTheRealUpdater)
   Write_File(journey.Path("MASTER/sim94104.sim"), firmware);
   fs::create_symlink(UPDATER_PROGRAM, journey.Path("USB_94104_Update"));
   setenv("USB94104_TIME_SPEED", "10", 1);
+  setenv("USB94104_LEAST_WAIT_MS", std::to_string(Least_Wait_Ms).c_str(), 1);
   Sim_Options options;
   options.link = journey.Path("ttyGateway");
   options.reappear_ms = 5;
@@ -128,17 +100,17 @@ TEST(Update_Device_Journey, Model13WritesTheGatewayThroughTheRealUpdater)
   Offered_Ports ports({options.link});
 
   journey.Run([&](Journey& user) {
-    Open_Project_With_Communication(user, "P1");
-    Set_Communication_Ok(user);
-    user.Click("LbButton2");
+    user.New_Configuration("P1");
+    user.Set_Communication();
+    user.Click(main_window::Update_Device);
     user.Wait_For_Window("FBoot");
     EXPECT_EQ(user.On_Gui([] { return FBoot->CB_COM_Port->currentText().toStdString(); }), options.link);
     user.Click("Btn_Update");
     // The window waits for the updater now; the gateway is written, then the updater's window is closed.
-    const bool reset = Wait_Plainly([&] {
+    const bool reset = Wait_Until([&] {
       const std::vector<std::string> log = sim.Frame_Log();
       return !log.empty() && log.back() == "RESET 00 000000";
-    }, 60000);
+    });
     EXPECT_TRUE(reset) << "the updater did not finish";
     const pid_t updater = Child_Named("USB_94104_Update");
     EXPECT_GT(updater, 0) << "the updater is not running";
@@ -148,7 +120,7 @@ TEST(Update_Device_Journey, Model13WritesTheGatewayThroughTheRealUpdater)
     ASSERT_EQ(bank2.size(), 57344u);
     EXPECT_EQ(First_Difference(sim.Program_Memory(), Expected_Memory(firmware, bank, bank2)), -1);
     if (updater > 0) kill(updater, SIGTERM);
-    EXPECT_TRUE(Wait_Plainly([&] { return Child_Named("USB_94104_Update") == 0; }, 10000));
+    EXPECT_TRUE(Wait_Until([] { return Child_Named("USB_94104_Update") == 0; }));
 
     user.Wait_For_Window("FBoot");
     user.Click("Btn_Cancel");
@@ -158,6 +130,7 @@ TEST(Update_Device_Journey, Model13WritesTheGatewayThroughTheRealUpdater)
   });
   sim.Stop();
   unsetenv("USB94104_TIME_SPEED");
+  unsetenv("USB94104_LEAST_WAIT_MS");
 }
 
 TEST(Update_Device_Journey, Model2PingsTheDeviceAndStartsItsTcpUpdater)
@@ -174,25 +147,25 @@ TEST(Update_Device_Journey, Model2PingsTheDeviceAndStartsItsTcpUpdater)
   if (!real_echo) Ping_Socket_Opener() = Fake_Echo_Opener(echo, System_Wait_Clock());
 
   const int exit_code = journey.Run([&](Journey& user) {
-    Open_Project_With_Communication(user, "P1");
-    Set_Communication_Ok(user, {{"E_Eth_IP1", "127"}, {"E_Eth_IP2", "0"}, {"E_Eth_IP3", "0"}, {"E_Eth_IP4", "1"}});
+    user.New_Configuration("P1");
+    user.Set_Communication({{"E_Eth_IP1", "127"}, {"E_Eth_IP2", "0"}, {"E_Eth_IP3", "0"}, {"E_Eth_IP4", "1"}});
     user.Click("Btn_Ping");
     user.Wait_For_Window("FPingExecute");
-    EXPECT_EQ(user.Text("Edit1", "FPingExecute"), "127.0.0.1");
+    EXPECT_EQ(user.Text(ping_test::Address, "FPingExecute"), "127.0.0.1");
     user.Click("Btn_Ping");
     user.Wait_For_Window("FPing");
-    EXPECT_EQ(user.Text("Label1", "FPing"), "Device Found!");
-    user.Click("LbButton1");
+    EXPECT_EQ(user.Text(ping_result::Message, "FPing"), "Device Found!");
+    user.Click(ping_result::OK);
     user.Wait_For_Window("FPingExecute");
     user.Click("Btn_Cancel");
     user.Wait_For_Main_Window();
 
-    user.Click("LbButton2");
+    user.Click(main_window::Update_Device);
     user.Wait_For_Window("FBootTCP");
     const char* parts[4] = {"127", "0", "0", "1"};
     for (int i = 0; i < 4; ++i) user.Type("E_IP" + std::to_string(i + 1), parts[i]);
     user.Click("Btn_Ping");
-    EXPECT_TRUE(Wait_Plainly([&] { return !user.Text("LPing", "FBootTCP").empty(); }, 11000)) << "the ping did not end";
+    user.Wait_For("the ping to end", [] { return !FBootTCP->LPing->text().isEmpty(); });
     EXPECT_EQ(user.Text("LPing", "FBootTCP"), "Device Found!");
     user.Click("Btn_Next");
     user.Click("Btn_Update");
@@ -219,9 +192,9 @@ TEST(Update_Device_Journey, Model12StartsItsCanUpdaterAndAMissingOneIsReported)
   Offered_Ports ports({"/dev/ttyUSB0", "/dev/ttyUSB1"});
 
   journey.Run([&](Journey& user) {
-    Open_Project_With_Communication(user, "P1");
-    Set_Communication_Ok(user);
-    user.Click("LbButton2");
+    user.New_Configuration("P1");
+    user.Set_Communication();
+    user.Click(main_window::Update_Device);
     user.Wait_For_Window("FBootCAN");
     user.Pick("CB_Com", "/dev/ttyUSB1");
     user.Pick("CB_CAN_Search", "250000");

@@ -2,6 +2,7 @@
 
 #include "../support/Update_Expectations.h"
 #include "platform/Message_Box.h"
+#include "support/Qt_Wait.h"
 #include "support/Widget_Finder.h"
 #include "updater/dialogs/progress.h"
 
@@ -18,29 +19,18 @@ using namespace updater_test;
 
 namespace {
 
-constexpr int Fast = 10;  // keeps the read time-out (50 ms here) above a loaded machine's delays
+constexpr int Fast = 10;
 
 QColor Text_Colour(QLabel* label)
 {
   return label->palette().color(QPalette::WindowText);
 }
 
-// Processes events until `done` holds or `limit_ms` (about; 10 s by default) have passed.
-template <class Condition>
-bool Process_Until(Condition done, int limit_ms = 10000)
-{
-  for (int i = 0; i < limit_ms && !done(); ++i) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done();
-}
-
 }  // namespace
 
 TEST(TFUpdate_Faces, Without_Arguments_The_Service_Panel_Shows_No_Control)
 {
-  Engine_Clock clock(Fast);
+  Engine_Clock clock(Fast, Least_Wait_Ms);
   TFprogress progress(clock);
   TFUpdate window({}, &progress, clock);
   window.show();
@@ -74,7 +64,7 @@ TEST(TFUpdate_Faces, Without_Arguments_The_Service_Panel_Shows_No_Control)
 
 TEST(TFUpdate_Faces, An_Update_Request_Shows_The_Automatic_Panel)
 {
-  Engine_Clock clock(Fast);
+  Engine_Clock clock(Fast, Least_Wait_Ms);
   TFprogress progress(clock);
   TFUpdate window({"/dev/null", "fw", "NO", "NO", "NO", "f", "b/"}, &progress, clock);
   window.show();
@@ -111,7 +101,7 @@ TEST(TFUpdate_Faces, The_Automatic_Sequence_Runs_Once_From_Its_Timer)
   ASSERT_TRUE(sim.Start(error)) << error;
   Bytes firmware = Random_Bytes(2000, 1);
   Write_File(folder / "fw.sim", firmware);
-  Engine_Clock clock(Fast);
+  Engine_Clock clock(Fast, Least_Wait_Ms);
   TFprogress progress(clock);
   TFUpdate window({options.link, "FW", "FR", "NO", "NO", folder / "fw.sim", folder.Path() + "/"}, &progress, clock);
   int finished = 0;
@@ -120,7 +110,7 @@ TEST(TFUpdate_Faces, The_Automatic_Sequence_Runs_Once_From_Its_Timer)
     EXPECT_TRUE(ok);
   });
   window.show();
-  ASSERT_TRUE(Process_Until([&] { return window.Sequence_Ended(); }));
+  ASSERT_TRUE(Process_Events_Until([&] { return window.Sequence_Ended(); }));
   EXPECT_EQ(window.Exit_Code(), 0);
   EXPECT_FALSE(window.T_Avvio_Auto->isActive());
   EXPECT_EQ(window.LFirm->text(), "OK");
@@ -151,7 +141,7 @@ class Service_Panel_Test : public ::testing::Test {
   int baud = 0;
   Temp_Folder folder;
   std::unique_ptr<Gateway_Sim> sim;
-  Engine_Clock clock{Fast};
+  Engine_Clock clock{Fast, Least_Wait_Ms};
   TFprogress progress{clock};
   TFUpdate window{{}, &progress, clock};
   Recorded_Messages messages;
@@ -171,7 +161,7 @@ TEST_F(Service_Panel_Test, Identity_Test_And_Program_Memory_Read_Through_The_Pro
   window.Button5Click();
   EXPECT_TRUE(asked_save);
   EXPECT_TRUE(progress.isVisible());
-  ASSERT_TRUE(Process_Until([&] { return !progress.isVisible(); }));
+  ASSERT_TRUE(Process_Events_Until([&] { return !progress.isVisible(); }));
   EXPECT_EQ(Read_File(folder / "memory.bin").size(), 114688u);
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -182,7 +172,7 @@ TEST_F(Service_Panel_Test, Writes_Go_To_Their_Areas_And_An_Empty_File_Closes_At_
   Write_File(folder / "pg.bin", pg);
   window.Choose_File = [&](bool) { return folder / "pg.bin"; };
   window.Button7Click();
-  ASSERT_TRUE(Process_Until([&] { return !progress.isVisible(); }));
+  ASSERT_TRUE(Process_Events_Until([&] { return !progress.isVisible(); }));
   Bytes external = sim->External_Memory();
   EXPECT_TRUE(std::equal(pg.begin(), pg.end(), external.begin()));
 
@@ -190,16 +180,16 @@ TEST_F(Service_Panel_Test, Writes_Go_To_Their_Areas_And_An_Empty_File_Closes_At_
   window.Choose_File = [&](bool) { return folder / "empty.bin"; };
   window.Button6Click();
   EXPECT_TRUE(progress.isVisible());
-  ASSERT_TRUE(Process_Until([&] { return !progress.isVisible(); }));
+  ASSERT_TRUE(Process_Events_Until([&] { return !progress.isVisible(); }));
 
   window.Choose_File = [&](bool) { return std::string(); };  // cancelled: nothing happens
   window.Button10Click();
   EXPECT_FALSE(progress.isVisible());
   window.Button1Click();
-  ASSERT_TRUE(window.Ser_Engine()->Wait_Idle_For(2000));
+  ASSERT_TRUE(window.Ser_Engine()->Wait_Idle_For(static_cast<int>(Wait_Limit.count())));
   window.BitBtn1Click();
-  ASSERT_TRUE(window.Ser_Engine()->Wait_Idle_For(2000));
-  Process_Until([&] { return sim->Frame_Log().size() >= 10; });
+  ASSERT_TRUE(window.Ser_Engine()->Wait_Idle_For(static_cast<int>(Wait_Limit.count())));
+  Process_Events_Until([&] { return sim->Frame_Log().size() >= 10; });
   std::vector<std::string> log = sim->Frame_Log();
   std::vector<std::string> expected = {"IDENTITY 00 078000", "WRITE 01 000000", "WRITE 01 000080", "WRITE 01 000100",
                                        "IDENTITY 00 078000", "IDENTITY 00 078000", "IDENTITY 00 078000", "ERASE 01 000000",
@@ -218,7 +208,7 @@ TEST_F(Service_Panel_Test, Failed_Identity_Warns_Protection_And_Requests_Nothing
   Gateway_Sim other(options);
   std::string error;
   ASSERT_TRUE(other.Start(error));
-  Engine_Clock other_clock(Fast);
+  Engine_Clock other_clock(Fast, Least_Wait_Ms);
   TFUpdate second({}, &progress, other_clock);
   second.CB_ComPort->setEditText(QString::fromStdString(options.link));
   second.Button2Click();
@@ -245,7 +235,7 @@ TEST_F(Paced_Service_Panel_Test, Cancel_Stops_A_Read_And_Keeps_The_Blocks_Read)
 {
   // A paced line needs the real time-outs.
   window.Choose_File = [&](bool) { return folder / "part.bin"; };
-  Engine_Clock real;
+  Engine_Clock real(1, Least_Wait_Ms);
   TFprogress real_progress(real);
   TFUpdate real_window({}, &real_progress, real);
   real_window.CB_ComPort->setEditText(QString::fromStdString(folder / "gateway"));
@@ -253,9 +243,9 @@ TEST_F(Paced_Service_Panel_Test, Cancel_Stops_A_Read_And_Keeps_The_Blocks_Read)
   real_window.Choose_File = window.Choose_File;
   real_window.Button3Click();
   ASSERT_TRUE(real_progress.isVisible());
-  Process_Until([&] { return real_window.Ser_Engine()->nciclo.load() >= 3; });
+  Process_Events_Until([&] { return real_window.Ser_Engine()->nciclo.load() >= 3; });
   real_progress.BitBtn1->click();
-  ASSERT_TRUE(Process_Until([&] { return !real_progress.isVisible(); }));
+  ASSERT_TRUE(Process_Events_Until([&] { return !real_progress.isVisible(); }));
   size_t size = Read_File(folder / "part.bin").size();
   EXPECT_GE(size, 3u * 128);
   EXPECT_LT(size, 0x10000u);
@@ -270,13 +260,16 @@ TEST(TFUpdate_Faces, Closing_Before_The_Sequence_Starts_Leaves_The_Gateway_Alone
   std::string error;
   ASSERT_TRUE(sim.Start(error)) << error;
   Write_File(folder / "fw.sim", Random_Bytes(200, 1));
-  Engine_Clock clock(Fast);
+  Engine_Clock clock(Fast, Least_Wait_Ms);
   TFprogress progress(clock);
   TFUpdate window({options.link, "FW", "NO", "NO", "NO", folder / "fw.sim", folder.Path() + "/"}, &progress, clock);
   window.show();
   window.close();
-  // Well past the start delay: the sequence must not run once the window is closed.
-  Process_Until([] { return false; }, 200);
+  // Past the start delay, the sequence must not run once the window is closed: a timer started after
+  // the window's has run out, so the window's would have run out too.
+  bool past_start = false;
+  QTimer::singleShot(window.T_Avvio_Auto->interval(), [&] { past_start = true; });
+  ASSERT_TRUE(Process_Events_Until([&] { return past_start; }));
   EXPECT_FALSE(window.Sequence_Ended());
   EXPECT_EQ(window.Ser_Engine(), nullptr);
   EXPECT_TRUE(sim.Frame_Log().empty());

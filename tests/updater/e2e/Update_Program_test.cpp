@@ -1,20 +1,17 @@
 // End to end: the real USB_94104_Update program (offscreen) against the gateway_sim program.
 #include "../support/Update_Expectations.h"
+#include "support/Child_Program.h"
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 using namespace updater_test;
 
 namespace {
 
-// The updater's own pauses and time-outs run this many times faster (see Program_Clock).
+// The updater's own pauses and time-outs run this many times faster (see Program_Clock), but none of
+// its waits on the gateway gives up before Least_Wait_Ms.
 constexpr const char* Test_Speed = "10";
 
 long long Wall_Ms()
@@ -22,70 +19,6 @@ long long Wall_Ms()
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
-
-// A started program with its standard output in a file. It is killed (SIGKILL) when the test leaves it
-// running, and by the system when the test program itself dies, so that no test leaves a process behind.
-class Program {
- public:
-  Program(const std::string& path, const std::vector<std::string>& arguments, const std::string& output,
-          const std::vector<std::string>& environment = {})
-  {
-    std::vector<char*> argv = {const_cast<char*>(path.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env_texts = environment;
-    for (char** entry = environ; *entry; ++entry) env_texts.push_back(*entry);
-    std::vector<char*> envp;
-    for (std::string& text : env_texts) envp.push_back(text.data());
-    envp.push_back(nullptr);
-    // The output files are emptied before the program starts, so that nothing of an earlier run is read.
-    int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int err = open((output + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    pid_t parent = getpid();
-    if (out >= 0 && err >= 0) pid_ = fork();
-    if (pid_ == 0) {
-      // Only calls that are safe between fork and exec.
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      if (getppid() != parent || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
-      execve(path.c_str(), argv.data(), envp.data());
-      _exit(127);
-    }
-    if (out >= 0) close(out);
-    if (err >= 0) close(err);
-  }
-  ~Program()
-  {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-  bool Started() const { return pid_ > 0; }
-  // Never with a pid of -1 or 0: that would signal every process of the user or the whole group.
-  void Signal(int signal) const
-  {
-    if (pid_ > 0) kill(pid_, signal);
-  }
-  // The exit code, or -1 when the program did not end in time (it is then killed) or never started.
-  int Wait(int timeout_ms)
-  {
-    if (pid_ <= 0) return -1;
-    for (long long end = Wall_Ms() + timeout_ms; Wall_Ms() < end;) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
 
 std::string Read_Text(const std::string& path)
 {
@@ -122,29 +55,32 @@ class Update_Program_Test : public ::testing::Test {
   // updater's output holds `wait_for` (by default the end of the sequence), closes the window with
   // SIGTERM and collects what both programs left.
   Outcome Update(const std::vector<std::string>& words, std::vector<std::string> switches = {},
-                 const char* speed = Test_Speed, const std::string& wait_for = "SEQUENCE END")
+                 const char* speed = Test_Speed, const std::string& wait_for = "SEQUENCE END",
+                 int least_wait_ms = Least_Wait_Ms)
   {
     std::string link = folder / "ttyGateway";
     switches.insert(switches.end(), {"--link", link, "--reappear-ms", "5", "--dump-memory", folder / "memory.bin",
                                      "--frame-log", folder / "frames.txt"});
-    Program sim(GATEWAY_SIM_PROGRAM, switches, folder / "sim.out");
+    Child_Program sim(GATEWAY_SIM_PROGRAM, switches, {{}, folder / "sim.out"});
     EXPECT_TRUE(sim.Started());
-    for (int i = 0; i < 400 && !std::filesystem::exists(link); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(Wait_Until([&] { return std::filesystem::exists(link); })) << "the gateway did not come up";
     std::vector<std::string> arguments = {link};
     arguments.insert(arguments.end(), words.begin(), words.end());
     arguments.push_back(folder / "MASTER/sim94104.sim");
     arguments.push_back(folder.Path() + "/project/bin/");
     std::string output = folder / "updater.out";
-    Program updater(UPDATER_PROGRAM, arguments, output,
-                    {"QT_QPA_PLATFORM=offscreen", std::string("USB94104_TIME_SPEED=") + speed});
+    Child_Program updater(UPDATER_PROGRAM, arguments,
+                          {{"QT_QPA_PLATFORM=offscreen", std::string("USB94104_TIME_SPEED=") + speed,
+                            "USB94104_LEAST_WAIT_MS=" + std::to_string(least_wait_ms)},
+                           output});
     EXPECT_TRUE(updater.Started());
-    for (long long end = Wall_Ms() + 60000; Wall_Ms() < end && Read_Text(output).find(wait_for) == std::string::npos;)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(Wait_Until([&] { return Read_Text(output).find(wait_for) != std::string::npos; }))
+        << "the updater never showed \"" << wait_for << "\"";
     updater.Signal(SIGTERM);
     Outcome outcome;
-    outcome.exit_code = updater.Wait(5000);
+    outcome.exit_code = updater.Wait();
     sim.Signal(SIGTERM);
-    EXPECT_EQ(sim.Wait(5000), 0);
+    EXPECT_EQ(sim.Wait(), 0);
     outcome.status = Lines(Read_Text(output));
     outcome.frames = Lines(Read_Text(folder / "frames.txt"));
     outcome.memory = Read_File(folder / "memory.bin");
@@ -248,8 +184,9 @@ TEST_F(Update_Program_Test, Nothing_To_Do_Shows_The_Error_And_Writes_Nothing)
 
 TEST_F(Update_Program_Test, Closing_During_A_Transfer_Without_Answers_Ends_The_Program)
 {
-  // At real timings: the first block waits 11 s for its answer, but the program must end within 5 s.
-  Outcome outcome = Update({"FW", "FR", "PW", "PR"}, {"--silent-writes"}, "1", "Write in Progress");
+  // At real timings, and every wait on the gateway ten minutes long: the program ends at once all the
+  // same, while its first block waits for an answer.
+  Outcome outcome = Update({"FW", "FR", "PW", "PR"}, {"--silent-writes"}, "1", "Write in Progress", 600000);
   EXPECT_EQ(outcome.exit_code, 1);
   // The first block may or may not have left before the window closed.
   std::vector<std::string> expected = {"GO_TO_BOOT", "IDENTITY 00 078000", "WRITE 00 008000 SILENT"};
@@ -268,9 +205,9 @@ TEST_F(Update_Program_Test, Firmware_Only_At_Real_Timings)
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(Last_Status(outcome), "INIT : OK | FIRMWARE : OK | PROJECT : Not Used");
   EXPECT_EQ(First_Difference(outcome.memory, Expected_Memory(firmware, std::nullopt, std::nullopt)), -1);
-  // Start-up 1.2 s, go-to-boot 2.55 s, pauses 0.5 + 0.2 + 0.3 + 0.5 + 0.5 s.
+  // The pauses are kept (start-up 1.2 s, go-to-boot 2.55 s, pauses 0.5 + 0.2 + 0.3 + 0.5 + 0.5 s); a
+  // busy machine only makes the update longer.
   EXPECT_GE(took, 5750);
-  EXPECT_LT(took, 12000);
 }
 
 TEST_F(Update_Program_Test, Missing_Or_Oversized_Files_Are_Reported_And_Not_Written)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -136,6 +137,14 @@ void Gateway_Sim::Vanish()
   gone_ = true;
 }
 
+int Gateway_Sim::Unread_By_The_Updater() const
+{
+  // The simulator holds the terminal's other end open too: its input queue is what the updater has
+  // not read yet.
+  int unread = 0;
+  return ioctl(slave_, FIONREAD, &unread) == 0 ? unread : 0;
+}
+
 void Gateway_Sim::Log(const std::string& line)
 {
   std::lock_guard lock(mutex_);
@@ -150,13 +159,13 @@ void Gateway_Sim::Run()
       usleep(10000);
       continue;
     }
-    if (vanish_at_us_ != 0 && Now_Us() >= vanish_at_us_) {
+    if (vanish_at_us_ != 0 && Now_Us() >= vanish_at_us_ && Unread_By_The_Updater() == 0) {
       Log("VANISHED");
       Vanish();
       continue;
     }
     pollfd entry{master_, POLLIN, 0};
-    if (poll(&entry, 1, 20) <= 0 || !(entry.revents & POLLIN)) continue;
+    if (poll(&entry, 1, vanish_at_us_ != 0 ? 1 : 20) <= 0 || !(entry.revents & POLLIN)) continue;
     char chunk[1024];
     ssize_t count = ::read(master_, chunk, sizeof chunk);
     if (count <= 0) continue;
@@ -168,6 +177,7 @@ void Gateway_Sim::Run()
       pending.erase(0, end + 1);
       frame_length_ = line.size() + 1;
       Handle_Line(line);
+      ++lines_handled_;
       if (!pending.empty()) frame_started_us_ = Now_Us();
     }
     if (gone_) pending.clear();
@@ -207,6 +217,7 @@ void Gateway_Sim::Answer(const std::string& text)
     ssize_t written = ::write(master_, text.data() + done, text.size() - done);
     if (written <= 0) return;
     done += static_cast<size_t>(written);
+    bytes_answered_ += static_cast<size_t>(written);
   }
 }
 
@@ -265,7 +276,9 @@ void Gateway_Sim::Handle_Frame(const std::string& frame)
         std::copy(data.begin(), data.end(), program_.begin() + CRC_Address);
       }
       Answer(Ack);
-      if (options_.vanish_after_crc) vanish_at_us_ = Now_Us() + 40000;  // once the answer has been read
+      // The terminal hands the answer over on its own time: the port goes 200 ms later, and not before
+      // the updater has read it.
+      if (options_.vanish_after_crc) vanish_at_us_ = Now_Us() + 200000;
       return;
     }
     int index = writes_seen_++;

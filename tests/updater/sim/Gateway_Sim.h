@@ -25,7 +25,8 @@ struct Sim_Options {
   long corrupt_read_address = -1; // the byte at this program address always reads back altered (valid check)
   int vanish_after_writes = -1;   // the port goes for good at the write frame after this many acknowledged ones
   bool silent_writes = false;     // write frames get no answer
-  bool vanish_after_crc = false;  // the port goes for good 40 ms after the checksum record's acknowledgement
+  bool vanish_after_crc = false;  // the port goes for good 200 ms after the checksum record's acknowledgement,
+                                  // once the updater has read it
   int baud = 0;                   // pace the line at this rate (10 bits a byte); 0: unpaced
 };
 
@@ -49,6 +50,10 @@ class Gateway_Sim {
   static std::vector<uint8_t> Initial_Program_Memory(uint32_t identity);
   bool In_Boot() const { return in_boot_.load(); }
   int Terminals_Created() const { return terminals_.load(); }
+  // Lines (frames, or texts to the application) handled so far, their answers written, and the bytes
+  // of those answers.
+  int Lines_Handled() const { return lines_handled_.load(); }
+  size_t Bytes_Answered() const { return bytes_answered_.load(); }
 
  private:
   bool Open_Terminal(std::string& error);
@@ -58,6 +63,8 @@ class Gateway_Sim {
   void Handle_Frame(const std::string& frame);
   void Answer(const std::string& text);
   void Vanish();
+  // Bytes written to the updater that it has not read yet.
+  int Unread_By_The_Updater() const;
   void Log(const std::string& line);
   bool Write_Allowed(int type, uint32_t address, int count) const;
 
@@ -66,6 +73,8 @@ class Gateway_Sim {
   std::atomic<bool> stop_{false};
   std::atomic<bool> in_boot_{false};
   std::atomic<int> terminals_{0};
+  std::atomic<int> lines_handled_{0};
+  std::atomic<size_t> bytes_answered_{0};
   int master_ = -1;
   int slave_ = -1;
   bool gone_ = false;

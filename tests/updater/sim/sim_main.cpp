@@ -10,16 +10,9 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+#include <pthread.h>
 
 namespace {
-
-volatile std::sig_atomic_t stop_requested = 0;
-
-void On_Signal(int)
-{
-  stop_requested = 1;
-}
 
 void Write_Bytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
@@ -68,15 +61,21 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "gateway_sim: --link is required\n");
     return 2;
   }
-  std::signal(SIGTERM, On_Signal);
-  std::signal(SIGINT, On_Signal);
+  // The signals are taken by sigwait below; blocked before the simulator's thread starts, so that it
+  // inherits the mask and only this thread receives them.
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  sigaddset(&stop_signals, SIGTERM);
+  sigaddset(&stop_signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
   Gateway_Sim sim(options);
   std::string error;
   if (!sim.Start(error)) {
     std::fprintf(stderr, "gateway_sim: %s\n", error.c_str());
     return 1;
   }
-  while (!stop_requested) usleep(10000);
+  int received = 0;
+  sigwait(&stop_signals, &received);
   sim.Stop();
   if (!memory_file.empty()) Write_Bytes(memory_file, sim.Program_Memory());
   if (!external_file.empty()) Write_Bytes(external_file, sim.External_Memory());

@@ -19,6 +19,12 @@ namespace updater_test {
 
 using Bytes = std::vector<uint8_t>;
 
+// The updater's clock in the tests runs `speed` times faster than the wall clock, but none of its waits on
+// the simulated gateway gives up before this many wall-clock milliseconds: the gateway answers within
+// milliseconds, and a busy machine must never make a test fail. Tests that wait for a time-out to pass
+// (a gateway that stays silent) use a least wait of 0.
+inline constexpr int Least_Wait_Ms = 10000;
+
 using ::Temp_Folder;
 
 inline Bytes Random_Bytes(size_t count, unsigned seed)
