@@ -1,5 +1,7 @@
 # make run   installs what is missing, builds, starts the configurator
-# make test  installs what is missing, builds, runs every test, then the logic tests in the sanitizer build
+# make test  installs what is missing, builds, runs every test, then every test again in the sanitizer
+#            build (AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer); both builds warning-free
+#            (-Werror)
 
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libpugixml-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
@@ -8,6 +10,9 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 MODEL_TYPE ?= 13
+# Set by `make test` (warnings are errors there); other targets keep what the build folder has.
+WERROR ?=
+WERROR_OPTION = $(if $(WERROR),-DFABRIVO_WERROR=$(WERROR))
 
 .PHONY: run test build build-asan deps fuzz-deps fuzz clean
 
@@ -25,11 +30,11 @@ fuzz-deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DModel_Type=$(MODEL_TYPE)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DModel_Type=$(MODEL_TYPE) $(WERROR_OPTION)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFABRIVO_SANITIZE=ON -DFABRIVO_LOGIC_ONLY=ON
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFABRIVO_SANITIZE=ON $(WERROR_OPTION)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
@@ -41,9 +46,10 @@ run: build
 	  $(BUILD)/bin/fabrivo; \
 	fi
 
+test: WERROR = ON
 test: build build-asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 fuzz: deps fuzz-deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFABRIVO_LOGIC_ONLY=ON -DFABRIVO_FUZZ=ON

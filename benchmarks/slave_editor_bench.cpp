@@ -25,7 +25,7 @@ Slave_Editor_Input Stored_Slave(const std::string& file)
   Slave_Editor_Input in;
   in.File_GSD = in.Decode_File = file;
   in.New_Dev = 0;
-  in.Controls.E_ID = "7";
+  in.Controls.E_ID = std::to_string(7);  // not a literal: GCC 12 warns falsely (-Wrestrict) on that assignment
   for (int i = 0; i < Selected; ++i) {
     const TModule& module = gsd.Modules_List[static_cast<size_t>(i)];
     in.List_Mod_Sel.push_back(Modulo_From_Module(module));

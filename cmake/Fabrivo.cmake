@@ -37,6 +37,23 @@ endfunction()
 
 include(GoogleTest)
 
+# Under the sanitizers every test, the programs a test starts and the listing of a test program's tests
+# run with the sanitizers' options: a report fails the test, and LeakSanitizer skips the leaks listed in
+# tests/lsan.supp (the windowing libraries' own, never ours). ctest reads them from a script of its own
+# before any test folder.
+function(fabrivo_sanitizer_environment)
+  set(script "${CMAKE_BINARY_DIR}/sanitizer_environment.cmake")
+  file(WRITE "${script}"
+    "set(ENV{ASAN_OPTIONS} \"detect_leaks=1\")\n"
+    "set(ENV{LSAN_OPTIONS} \"suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0\")\n"
+    "set(ENV{UBSAN_OPTIONS} \"print_stacktrace=1:halt_on_error=1\")\n")
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
+
+# A limit for one test far above what it takes, only so that a hung test cannot hold CI up for ever;
+# the tests' own waits are on conditions (tests/support/Wait_Until.h).
+set(FABRIVO_TEST_TIMEOUT 900)
+
 # One test program per folder of tests; every TEST becomes a ctest test. A parameterised test is named by
 # its case name alone (NO_PRETTY_VALUES), never by the bytes of its parameter.
 # Dialog tests run on the offscreen platform so that no display is needed.
@@ -54,10 +71,11 @@ function(fabrivo_test_program name folder)
   if(ARG_DIALOGS)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/Qt_Test_Main.cpp)
     target_link_libraries(${name} PRIVATE Qt6::Test)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${FABRIVO_TEST_TIMEOUT})
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES DISCOVERY_TIMEOUT 120
+      PROPERTIES TIMEOUT ${FABRIVO_TEST_TIMEOUT})
   endif()
 endfunction()
