@@ -3,7 +3,6 @@
 // data row, column 0 the fixed column): clicks with the mouse, and the one way the tests type into a
 // cell or pick from its drop-down. On the window thread.
 #include "platform/qt/Column_Grid.h"
-#include "support/User_Input.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,20 +20,17 @@ inline QPoint Grid_Cell_Center(Column_Grid& grid, int col, int row)
   return grid.visualRect(Grid_Cell_Index(grid, col, row)).center();
 }
 
+// The click as the window system delivers it: the grid takes the focus, as from the user's mouse.
 inline void Click_Grid_Cell(Column_Grid& grid, int col, int row)
 {
   grid.scrollTo(Grid_Cell_Index(grid, col, row));
-  const QPoint at = Grid_Cell_Center(grid, col, row);
-  Send_Mouse(grid.viewport(), QEvent::MouseButtonPress, at);
-  Send_Mouse(grid.viewport(), QEvent::MouseButtonRelease, at);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, Grid_Cell_Center(grid, col, row));
 }
 
 inline void Double_Click_Grid_Cell(Column_Grid& grid, int col, int row)
 {
   Click_Grid_Cell(grid, col, row);
-  const QPoint at = Grid_Cell_Center(grid, col, row);
-  Send_Mouse(grid.viewport(), QEvent::MouseButtonDblClick, at);
-  Send_Mouse(grid.viewport(), QEvent::MouseButtonRelease, at);
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, Grid_Cell_Center(grid, col, row));
 }
 
 inline std::string Grid_Cell_Name(const std::string& grid, int col, int row)

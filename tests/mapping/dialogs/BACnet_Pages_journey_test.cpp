@@ -153,7 +153,7 @@ TEST_F(BACnet_Journey, ObjectMapIsWrittenAndAnExistingOneKeptOnNo)
       user.Wait_For_Window("SD1");
       user.Type("fileNameEdit", "map");
       if (run == 1) user.Answer_Next(Box_Answer::No);
-      user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+      user.Press_Key(Qt::Key_Return);
       Expect_Still_Running(user, "the object map's save dialog");
       EXPECT_EQ(Expect_File_Bytes(Project("map.csv")), expected);
       if (run == 0) {

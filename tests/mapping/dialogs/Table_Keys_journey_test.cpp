@@ -158,7 +158,7 @@ TEST_F(BACnet_Rules_Keys, ReturnTwiceKeepsTheRuleAndTypingPicksDataTypeAndPositi
 {
   journey_.Run([this](Journey& user) {
     Open_Page(user, 0, "Btn_Set_BACnet_Access", "FBACnetSetAccess");
-    user.Pick("PageControl1", "BACnet in Write");
+    user.Pick(mapping_page::Pages, "BACnet in Write");
     const std::string grid = "ACG_BACnet_in_Write";
     Type_With_F2(user, grid, 8, 1, "valve", 2);
     Type_Into_Closed_Cell(user, grid, 1, 1, "Binary Value");

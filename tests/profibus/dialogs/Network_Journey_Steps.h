@@ -19,10 +19,10 @@ inline void Open_Network_Page(Journey& user)
 // "Add Slave PROFIBUS " with the GSD file `source` picked in the open dialog: the slave editor opens.
 inline void Add_Slave_From(Journey& user, const std::string& source)
 {
-  user.Click("LbButton1");
+  user.Click(network_page::Add_Slave);
   user.Wait_For_Window("OpenGSD");
   user.Type("fileNameEdit", QString::fromStdString(source));
-  user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+  user.Press_Key(Qt::Key_Return);
   user.Wait_For_Window("FProfi_Dev");
 }
 

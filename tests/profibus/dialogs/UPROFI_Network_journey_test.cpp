@@ -110,7 +110,7 @@ TEST_F(Network_Journey, ASameNamedGsdFileFromElsewhereRefusedAddsNothing)
               Project("GSD_File"));
     user.Type("fileNameEdit", QString::fromStdString(elsewhere));
     user.Answer_Next(Box_Answer::No);
-    user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    user.Press_Key(Qt::Key_Return);
     user.Wait_For_Window("FPROFI_Network");
     EXPECT_EQ(user.Boxes(), (std::vector<Shown_Box>{{Box_Kind::Confirm_Yes_No, Lang(185)}}));
     EXPECT_EQ(Slaves_In_Tree(user), 2);
@@ -118,7 +118,7 @@ TEST_F(Network_Journey, ASameNamedGsdFileFromElsewhereRefusedAddsNothing)
 
     user.Click(network_page::Add_Slave);  // the open dialog cancelled: nothing happens
     user.Wait_For_Window("OpenGSD");
-    user.On_Gui([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    user.Press_Key(Qt::Key_Escape);
     user.Wait_For_Window("FPROFI_Network");
     EXPECT_EQ(user.Boxes().size(), 1u);
     user.Click("Btn_OK");
@@ -165,7 +165,7 @@ TEST_F(Network_Journey, ReturnOnTheTreeAndTheSlaveEditorsGridsPressesNoButton)
     EXPECT_EQ(user.Top_Window(), "FPROFI_Network");
     EXPECT_EQ(Slaves_In_Tree(user), 2) << "no slave removed";
 
-    user.Click("LbButton2");  // Modify Slave PROFIBUS
+    user.Click(network_page::Modify_Slave);
     user.Wait_For_Window("FProfi_Dev");
     for (const char* grid : {"ASG_Ava", "ASG_Sel"}) {
       user.Click_Cell(grid, 1, 1);
