@@ -2,6 +2,7 @@
 # make test  installs what is missing, builds, runs every test, then every test again in the sanitizer
 #            build (AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer); both builds warning-free
 #            (-Werror)
+# make check, make check-asan  run the tests of a build already made
 
 PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libpugixml-dev \
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
@@ -14,7 +15,9 @@ MODEL_TYPE ?= 13
 WERROR ?=
 WERROR_OPTION = $(if $(WERROR),-DFABRIVO_WERROR=$(WERROR))
 
-.PHONY: run test build build-asan deps fuzz-deps fuzz clean
+.PHONY: run test check check-asan build build-asan deps fuzz-deps fuzz clean
+# The steps of a target run one after the other, in the order written: each build uses every core itself.
+.NOTPARALLEL:
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -47,8 +50,12 @@ run: build
 	fi
 
 test: WERROR = ON
-test: build build-asan
+test: build build-asan check check-asan
+
+check:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+check-asan:
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 fuzz: deps fuzz-deps
