@@ -4,7 +4,7 @@ if(TARGET updater_bench AND TARGET gateway_sim_lib)
 endif()
 
 # Benchmarks that work in a scratch folder use the test suite's helper for it.
-foreach(bench compiler_bench updater_bench)
+foreach(bench compiler_bench gsd_decode_bench updater_bench)
   if(TARGET ${bench})
     target_include_directories(${bench} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   endif()

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-bool Is_Trim_Char(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-
 int Hex_Digit_Value(char c)
 {
   if (c >= '0' && c <= '9') return c - '0';
@@ -104,13 +102,6 @@ std::string Trim_Right(std::string_view text)
   size_t end = text.size();
   while (end > 0 && Is_Trim_Char(text[end - 1])) --end;
   return std::string(text.substr(0, end));
-}
-
-std::string_view Trim_View(std::string_view text)
-{
-  while (!text.empty() && Is_Trim_Char(text.front())) text.remove_prefix(1);
-  while (!text.empty() && Is_Trim_Char(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 std::string Trim(std::string_view text) { return std::string(Trim_View(text)); }

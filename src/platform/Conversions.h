@@ -14,10 +14,16 @@ bool Try_Str_To_Int64(std::string_view text, int64_t& value);
 int32_t Str_To_Int_Def(std::string_view text, int32_t fallback);
 int64_t Str_To_Int64_Def(std::string_view text, int64_t fallback);
 
-// Removes blanks and control characters (every byte up to 0x20) at both ends.
-bool Is_Trim_Char(char c);
+// Removes blanks and control characters (every byte up to 0x20) at both ends. Inline: the parsers
+// trim every line they read.
+inline bool Is_Trim_Char(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 std::string Trim(std::string_view text);
-std::string_view Trim_View(std::string_view text);  // the same, as a view into `text`
+inline std::string_view Trim_View(std::string_view text)  // the same, as a view into `text`
+{
+  while (!text.empty() && Is_Trim_Char(text.front())) text.remove_prefix(1);
+  while (!text.empty() && Is_Trim_Char(text.back())) text.remove_suffix(1);
+  return text;
+}
 std::string Trim_Left(std::string_view text);
 std::string Trim_Right(std::string_view text);
 

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,15 +52,59 @@ std::vector<std::string> List_Folder(const std::string& folder, Entry_Kind kind)
   return names;
 }
 
-bool Read_File_Bytes(const std::string& path, std::string& bytes)
+namespace {
+
+// Reads from `fd` to its end into `bytes`, which starts with room for `expected` bytes and grows when
+// the file turns out longer. False on a read error.
+bool Read_To_End(int fd, std::string& bytes, size_t expected)
 {
-  if (Directory_Exists(path)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string content;
+  content.resize(expected + 1);  // one byte more: a file of the expected length needs no growing
+  size_t total = 0;
+  for (;;) {
+    if (total == content.size()) content.resize(content.size() * 2);
+    const ssize_t got = read(fd, content.data() + total, content.size() - total);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) break;
+    total += static_cast<size_t>(got);
+  }
+  content.resize(total);
   bytes = std::move(content);
   return true;
+}
+
+size_t Expected_Size(const struct stat& info) { return info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0; }
+
+}  // namespace
+
+bool Read_File_Bytes(const std::string& path, std::string& bytes)
+{
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool ok = fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) && Read_To_End(fd, bytes, Expected_Size(info));
+  close(fd);
+  return ok;
+}
+
+File_Read_Status Read_Regular_File(const std::string& path, std::string& bytes)
+{
+  // Without O_NONBLOCK, opening a pipe would wait for a writer before its kind could be seen.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Path_Exists(path) ? File_Read_Status::Failed : File_Read_Status::Missing;
+  struct stat info {};
+  File_Read_Status status = File_Read_Status::Failed;
+  if (fstat(fd, &info) == 0) {
+    if (!S_ISREG(info.st_mode))
+      status = File_Read_Status::Not_A_File;
+    else if (Read_To_End(fd, bytes, Expected_Size(info)))
+      status = File_Read_Status::Read;
+  }
+  close(fd);
+  return status;
 }
 
 namespace {

@@ -3,8 +3,26 @@
 #include "platform/File_Io.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
+
+constexpr std::string_view Utf8_Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16le_Bom = "\xFF\xFE";
+constexpr std::string_view Utf16be_Bom = "\xFE\xFF";
+
+// Length of the run of ASCII bytes at the start of `bytes`, looked at eight bytes at a time.
+size_t Ascii_Prefix(std::string_view bytes)
+{
+  constexpr uint64_t High_Bits = 0x8080808080808080ull;
+  size_t i = 0;
+  for (uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if ((word & High_Bits) != 0) break;
+  }
+  while (i < bytes.size() && static_cast<uint8_t>(bytes[i]) < 0x80) ++i;
+  return i;
+}
 
 void Append_Utf8(std::string& out, uint32_t code_point)
 {
@@ -92,10 +110,14 @@ char Windows1252_Byte(uint32_t code)
 
 }  // namespace
 
+bool Is_Ascii(std::string_view bytes) { return Ascii_Prefix(bytes) == bytes.size(); }
+
 bool Is_Valid_Utf8(std::string_view bytes)
 {
   size_t i = 0;
   while (i < bytes.size()) {
+    i += Ascii_Prefix(bytes.substr(i));
+    if (i == bytes.size()) break;
     auto c = static_cast<uint8_t>(bytes[i]);
     size_t extra = 0;
     uint32_t code_point = 0;
@@ -132,25 +154,34 @@ std::string Windows1252_To_Utf8(std::string_view bytes)
 {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) {
-    auto c = static_cast<uint8_t>(ch);
-    if (c < 0x80)
-      out += ch;
-    else if (c < 0xA0)
-      Append_Utf8(out, Cp1252_High[c - 0x80]);
-    else
-      Append_Utf8(out, c);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const size_t ascii = Ascii_Prefix(bytes.substr(i));
+    out.append(bytes.substr(i, ascii));
+    i += ascii;
+    if (i == bytes.size()) break;
+    const auto c = static_cast<uint8_t>(bytes[i]);
+    Append_Utf8(out, c < 0xA0 ? Cp1252_High[c - 0x80] : c);
   }
   return out;
 }
 
 std::string Decode_Text(std::string_view bytes)
 {
-  if (Starts_With(bytes, "\xEF\xBB\xBF")) return std::string(bytes.substr(3));
-  if (Starts_With(bytes, "\xFF\xFE")) return Utf16_To_Utf8(bytes.substr(2), false);
-  if (Starts_With(bytes, "\xFE\xFF")) return Utf16_To_Utf8(bytes.substr(2), true);
+  if (Starts_With(bytes, Utf8_Bom)) return std::string(bytes.substr(Utf8_Bom.size()));
+  if (Starts_With(bytes, Utf16le_Bom)) return Utf16_To_Utf8(bytes.substr(Utf16le_Bom.size()), false);
+  if (Starts_With(bytes, Utf16be_Bom)) return Utf16_To_Utf8(bytes.substr(Utf16be_Bom.size()), true);
   if (Is_Valid_Utf8(bytes)) return std::string(bytes);
   return Windows1252_To_Utf8(bytes);
+}
+
+void Decode_Text_In_Place(std::string& text)
+{
+  if (Starts_With(text, Utf8_Bom))
+    text.erase(0, Utf8_Bom.size());
+  else if (Starts_With(text, Utf16le_Bom) || Starts_With(text, Utf16be_Bom))
+    text = Decode_Text(text);
+  else if (!Is_Valid_Utf8(text))
+    text = Windows1252_To_Utf8(text);
 }
 
 std::vector<uint16_t> Utf16_Units(std::string_view utf8)
@@ -199,7 +230,8 @@ bool Read_Text_File(const std::string& path, std::string& text)
 {
   std::string bytes;
   if (!Read_File_Bytes(path, bytes)) return false;
-  text = Decode_Text(bytes);
+  Decode_Text_In_Place(bytes);
+  text = std::move(bytes);
   return true;
 }
 

@@ -8,9 +8,13 @@
 #include <string_view>
 #include <vector>
 
+// Only bytes below 0x80: the text reads the same in every code page this program decodes.
+bool Is_Ascii(std::string_view bytes);
 bool Is_Valid_Utf8(std::string_view bytes);
 std::string Windows1252_To_Utf8(std::string_view bytes);
 std::string Decode_Text(std::string_view bytes);
+// Decode_Text within the same string: ASCII and UTF-8 text is kept where it is, not copied.
+void Decode_Text_In_Place(std::string& text);
 
 // The UTF-16 code units of a UTF-8 text; a byte that starts no valid sequence stands for itself.
 std::vector<uint16_t> Utf16_Units(std::string_view utf8);

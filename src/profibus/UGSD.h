@@ -127,25 +127,33 @@ struct Gsd_Decode_Result {
 };
 
 // The lines of a file: one text and the place of each line in it (line ends CR, LF or CR LF; a final
-// line end starts no empty line). Copies stand on their own.
+// line end starts no empty line). Each line is kept as its trimmed part and the place of its comment,
+// found once for all the passes that read the lines; the line as written reaches from the line end
+// before that part to the line end after it. Copies stand on their own.
 class Gsd_Lines {
 public:
   Gsd_Lines() = default;
   explicit Gsd_Lines(std::string text);
   size_t size() const { return lines_.size(); }
   bool empty() const { return lines_.empty(); }
-  std::string_view operator[](size_t index) const
-  {
-    return std::string_view(text_).substr(lines_[index].start, lines_[index].length);
-  }
+  // The line as written.
+  std::string_view operator[](size_t index) const;
+  // The line without blanks and control characters at both ends.
+  std::string_view Trimmed(size_t index) const { return View(lines_[index].start, lines_[index].length); }
+  // Position in Trimmed(index) of its first ";" outside double quotes; npos when it has none.
+  size_t Comment(size_t index) const { return lines_[index].comment; }
 
 private:
-  struct Span {
-    size_t start;
+  struct Line {
+    size_t start;  // of the trimmed part
     size_t length;
+    size_t comment;
   };
+  std::string_view View(size_t start, size_t length) const { return std::string_view(text_).substr(start, length); }
+  void Add_Line(size_t start, size_t length);
+
   std::string text_;
-  std::vector<Span> lines_;
+  std::vector<Line> lines_;
 };
 
 // One decoded GSD file and the slave being configured. Decode once per object.
@@ -241,6 +249,9 @@ public:
   void Init_User_Prm_Modify();       // F
 
 private:
+  // Decodes GSD bytes whose buffer the object takes over: ASCII and UTF-8 text becomes File_GSD
+  // without a copy.
+  void Decode_Owned_Bytes(std::string bytes);
   void Decode_Global_Keywords();
   void Decode_Modules();
   void Decode_PrmText();

@@ -10,8 +10,6 @@
 #include "platform/Text_Decoding.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -35,10 +33,15 @@ size_t Find_Comment(std::string_view text, size_t from = 0, bool in_quotes = fal
   return std::string_view::npos;
 }
 
-bool Quotes_Open_After(std::string_view text)
+// How often `c` occurs in the text (found with the library's fast search, one jump per occurrence).
+size_t Count_Of(std::string_view text, char c)
 {
-  return std::count(text.begin(), text.end(), '"') % 2 == 1;
+  size_t count = 0;
+  for (size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1)) ++count;
+  return count;
 }
+
+bool Quotes_Open_After(std::string_view text) { return Count_Of(text, '"') % 2 == 1; }
 
 std::string_view Cut_Comment(std::string_view text)
 {
@@ -53,12 +56,6 @@ bool Starts_With_Keyword(std::string_view line, std::string_view upper_keyword)
   for (size_t i = 0; i < upper_keyword.size(); ++i)
     if (Upper_Char(line[i]) != upper_keyword[i]) return false;
   return true;
-}
-
-// Text of only ASCII bytes needs no decoding (a byte-order mark is not ASCII).
-bool Is_Ascii(std::string_view bytes)
-{
-  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The text after the first `c`; empty when there is none.
@@ -121,7 +118,7 @@ public:
   bool Next(std::string_view& line)
   {
     while (next_ < lines_.size()) {
-      line = Prepare(lines_[next_++]);
+      line = Prepare(next_++);
       // A comment line that ends in "\" takes no next line with it, in any pass.
       if (!line.empty() && line.back() == '\\' && line.front() != ';') line = Join_Continuations(line);
       if (!line.empty()) return true;
@@ -130,11 +127,11 @@ public:
   }
 
 private:
-  std::string_view Prepare(std::string_view raw) const
+  std::string_view Prepare(size_t index) const
   {
-    std::string_view line = Trim_View(raw);
+    const std::string_view line = lines_.Trimmed(index);
     if (kind_ == Line_Kind::Plain) return line;
-    size_t comment = Find_Comment(line);
+    const size_t comment = lines_.Comment(index);
     if (comment == std::string_view::npos || (kind_ == Line_Kind::Global && comment == 0)) return line;
     return Trim_View(line.substr(0, comment));
   }
@@ -151,7 +148,7 @@ private:
       joined_.pop_back();
       if (next_ >= lines_.size()) break;
       const size_t join_at = joined_.size();
-      joined_.append(Trim_View(lines_[next_]));
+      joined_.append(lines_.Trimmed(next_));
       ++next_;
       if (cut_joined) {
         size_t comment = Find_Comment(joined_, join_at, in_quotes);
@@ -174,14 +171,21 @@ private:
 struct Global_Pass {
   TGSD_File& gsd;
   bool in_module = false;
-  size_t module_lines = 0;  // lines that begin with "MODULE": room to reserve for the module list
+  // Lines that may begin a block of passes 2 to 4: room to reserve for their lists.
+  size_t module_lines = 0;
+  size_t prmtext_lines = 0;
+  size_t definition_lines = 0;
 };
 
-using Global_Handler = void (*)(Global_Pass&, std::string_view line);
+struct Global_Keyword;
+using Global_Handler = void (*)(Global_Pass&, const Global_Keyword&, std::string_view line);
 
+// One keyword of pass 1; the Boolean and MaxTsdr keywords name the field that their rule sets.
 struct Global_Keyword {
   std::string_view keyword;
   Global_Handler handle;
+  bool TGSD_File::*flag = nullptr;
+  uint16_t TGSD_File::*max_tsdr = nullptr;
 };
 
 template <typename Field>
@@ -192,40 +196,47 @@ void Store_Low_Bits(Field& field, std::string_view line)
 
 std::string Value_Text(std::string_view line) { return std::string(Value_Of(line)); }
 
-// The Boolean and MaxTsdr keywords that share one rule each.
-struct Rate_Keyword {
-  std::string_view supp_keyword;
-  bool TGSD_File::*supported;
-  std::string_view tsdr_keyword;
-  uint16_t TGSD_File::*max_tsdr;
-};
+void Set_Flag(Global_Pass& pass, const Global_Keyword& keyword, std::string_view line)
+{
+  pass.gsd.*keyword.flag = Number_Or(Value_Of(line), -1) == 1;
+}
 
-constexpr Rate_Keyword Rate_Keywords[] = {
-    {"9.6_SUPP", &TGSD_File::supp__9600, "MAXTSDR_9.6", &TGSD_File::MaxTsdr__9600},
-    {"19.2_SUPP", &TGSD_File::supp_19200, "MAXTSDR_19.2", &TGSD_File::MaxTsdr_19200},
-    {"31.25_SUPP", &TGSD_File::supp_31K25, "MAXTSDR_31.25", &TGSD_File::MaxTsdr_31K25},
-    {"45.45_SUPP", &TGSD_File::supp_45K45, "MAXTSDR_45.45", &TGSD_File::MaxTsdr_45K45},
-    {"93.75_SUPP", &TGSD_File::supp_93K75, "MAXTSDR_93.75", &TGSD_File::MaxTsdr_93K75},
-    {"187.5_SUPP", &TGSD_File::supp_187K5, "MAXTSDR_187.5", &TGSD_File::MaxTsdr_187K5},
-    {"500_SUPP", &TGSD_File::supp__500K, "MAXTSDR_500", &TGSD_File::MaxTsdr__500K},
-    {"1.5M_SUPP", &TGSD_File::supp___1M5, "MAXTSDR_1.5M", &TGSD_File::MaxTsdr___1M5},
-    {"3M_SUPP", &TGSD_File::supp____3M, "MAXTSDR_3M", &TGSD_File::MaxTsdr____3M},
-    {"6M_SUPP", &TGSD_File::supp____6M, "MAXTSDR_6M", &TGSD_File::MaxTsdr____6M},
-    {"12M_SUPP", &TGSD_File::supp___12M, "MAXTSDR_12M", &TGSD_File::MaxTsdr___12M},
-};
+void Set_Max_Tsdr(Global_Pass& pass, const Global_Keyword& keyword, std::string_view line)
+{
+  const int32_t value = Number_Or(Value_Of(line), -1);
+  if (value >= 0 && value <= 65535) pass.gsd.*keyword.max_tsdr = static_cast<uint16_t>(value);
+}
 
-struct Feature_Keyword {
-  std::string_view keyword;
-  bool TGSD_File::*flag;
-};
+// The entries of a keyword table by the first letter of their keyword, in table order within each
+// letter: a line is compared only with the keywords that begin with its own first letter, and the
+// first of them that matches is the first match of the whole table.
+class First_Letter_Index {
+public:
+  explicit First_Letter_Index(std::span<const Global_Keyword> table) : table_(table)
+  {
+    for (size_t letter = 0; letter < Letters; ++letter) {
+      begin_[letter] = order_.size();
+      for (size_t i = 0; i < table.size(); ++i)
+        if (static_cast<unsigned char>(table[i].keyword.front()) == letter) order_.push_back(i);
+    }
+    begin_[Letters] = order_.size();
+  }
 
-constexpr Feature_Keyword Feature_Keywords[] = {
-    {"FREEZE_MODE_SUPP", &TGSD_File::Freeze_Mode_supp}, {"SYNC_MODE_SUPP", &TGSD_File::Sync_Mode_supp},
-    {"AUTO_BAUD_SUPP", &TGSD_File::Auto_Baud_supp},     {"SET_SLAVE_ADD_SUPP", &TGSD_File::Set_Slave_Add_supp},
-    {"FAIL_SAFE", &TGSD_File::Fail_Safe},
-};
+  // The first entry whose keyword begins the line (compared in upper case); nullptr when none does.
+  const Global_Keyword* Match(std::string_view line) const
+  {
+    const auto letter = static_cast<unsigned char>(Upper_Char(line.front()));
+    for (size_t k = begin_[letter]; k < begin_[letter + 1]; ++k)
+      if (Starts_With_Keyword(line, table_[order_[k]].keyword)) return &table_[order_[k]];
+    return nullptr;
+  }
 
-bool Flag_Value(std::string_view line) { return Number_Or(Value_Of(line), -1) == 1; }
+private:
+  static constexpr size_t Letters = 256;
+  std::span<const Global_Keyword> table_;
+  std::array<size_t, Letters + 1> begin_{};
+  std::vector<size_t> order_;
+};
 
 TExt_User_Prm_Data_Ref Parse_Reference(std::string_view line)
 {
@@ -363,16 +374,43 @@ bool Decode_Definition_Line(TExtUserPrmData& def, std::string_view line)
 
 Gsd_Lines::Gsd_Lines(std::string text) : text_(std::move(text))
 {
-  const size_t size = text_.size();
+  // The next CR and the next LF are each searched for once and kept until the walk passes them.
+  const std::string_view all(text_);
+  size_t next_cr = all.find('\r');
+  size_t next_lf = all.find('\n');
+  // The table of lines is sized once from the count of the file's usual line end.
+  const size_t line_feeds = Count_Of(all, '\n');
+  lines_.reserve((line_feeds > 0 ? line_feeds : Count_Of(all, '\r')) + 1);
   size_t start = 0;
-  for (size_t i = 0; i < size; ++i) {
-    const char c = text_[i];
-    if (c != '\r' && c != '\n') continue;
-    lines_.push_back({start, i - start});
-    if (c == '\r' && i + 1 < size && text_[i + 1] == '\n') ++i;
-    start = i + 1;
+  while (start < all.size()) {
+    if (next_cr < start) next_cr = all.find('\r', start);
+    if (next_lf < start) next_lf = all.find('\n', start);
+    const size_t end = std::min(next_cr, next_lf);
+    if (end == std::string_view::npos) {
+      Add_Line(start, all.size() - start);
+      break;
+    }
+    Add_Line(start, end - start);
+    start = end + 1;
+    if (all[end] == '\r' && start < all.size() && all[start] == '\n') ++start;
   }
-  if (start < size) lines_.push_back({start, size - start});
+}
+
+void Gsd_Lines::Add_Line(size_t start, size_t length)
+{
+  const std::string_view line = View(start, length);
+  const std::string_view trimmed = Trim_View(line);
+  lines_.push_back({start + static_cast<size_t>(trimmed.data() - line.data()), trimmed.size(), Find_Comment(trimmed)});
+}
+
+std::string_view Gsd_Lines::operator[](size_t index) const
+{
+  auto is_line_end = [](char c) { return c == '\r' || c == '\n'; };
+  size_t start = lines_[index].start;
+  while (start > 0 && !is_line_end(text_[start - 1])) --start;
+  size_t end = lines_[index].start + lines_[index].length;
+  while (end < text_.size() && !is_line_end(text_[end])) ++end;
+  return View(start, end - start);
 }
 
 std::string TGSD_File::Get_String_GSD(std::string_view line) { return std::string(Cut_Comment(Trim_View(line))); }
@@ -400,26 +438,24 @@ Gsd_Decode_Result TGSD_File::Decode_File()
   Max_User_Prm_Data_Len = 0;
   Gsd_Decode_Result result;
   result.File = NameFile_GSD;
-  if (!File_Exists(NameFile_GSD)) {
-    // Something that is no plain file (a folder, a pipe, a device) is not read but reported.
-    std::error_code error;
-    const bool exists = std::filesystem::exists(NameFile_GSD, error);
-    result.Status = exists ? Gsd_Decode_Status::Unreadable : Gsd_Decode_Status::Missing;
-    return result;
-  }
   std::string bytes;
-  if (!Read_File_Bytes(NameFile_GSD, bytes)) {
-    result.Status = Gsd_Decode_Status::Unreadable;
-    return result;
+  switch (Read_Regular_File(NameFile_GSD, bytes)) {
+    case File_Read_Status::Read: Decode_Owned_Bytes(std::move(bytes)); break;
+    case File_Read_Status::Missing: result.Status = Gsd_Decode_Status::Missing; break;
+    // Something that is no plain file (a folder, a pipe, a device) is not read but reported.
+    case File_Read_Status::Not_A_File:
+    case File_Read_Status::Failed: result.Status = Gsd_Decode_Status::Unreadable; break;
   }
-  Decode_Bytes(bytes);
   return result;
 }
 
-void TGSD_File::Decode_Bytes(std::string_view bytes)
+void TGSD_File::Decode_Bytes(std::string_view bytes) { Decode_Owned_Bytes(std::string(bytes)); }
+
+void TGSD_File::Decode_Owned_Bytes(std::string bytes)
 {
   Max_User_Prm_Data_Len = 0;
-  File_GSD = Gsd_Lines(Is_Ascii(bytes) ? std::string(bytes) : Decode_Text(bytes));
+  Decode_Text_In_Place(bytes);
+  File_GSD = Gsd_Lines(std::move(bytes));
   Decode_Global_Keywords();
   Decode_Modules();
   Decode_PrmText();
@@ -442,83 +478,90 @@ void TGSD_File::Place_User_Prm_Bytes(int32_t start, std::string_view byte_list)
 
 void TGSD_File::Decode_Global_Keywords()
 {
+  using P = Global_Pass&;
+  using K = const Global_Keyword&;
+  using L = std::string_view;
   static constexpr Global_Keyword Global_Keywords[] = {
-      {"GSD_REVISION", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.GSD_Revision, l); }},
-      {"VENDOR_NAME", [](Global_Pass& p, std::string_view l) { p.gsd.Vendor_Name = Value_Text(l); }},
-      {"MODEL_NAME", [](Global_Pass& p, std::string_view l) { p.gsd.Model_Name = Value_Text(l); }},
-      {"REVISION_NUMBER", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.Revision_Number, l); }},
-      {"REVISION", [](Global_Pass& p, std::string_view l) { p.gsd.Revision = Value_Text(l); }},
-      {"IDENT_NUMBER", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.Ident_Number, l); }},
-      {"PROTOCOL_IDENT", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.Protocol_Ident, l); }},
-      {"STATION_TYPE", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.Station_Type, l); }},
-      {"HARDWARE_RELEASE", [](Global_Pass& p, std::string_view l) { p.gsd.Hardware_Release = Value_Text(l); }},
-      {"SOFTWARE_RELEASE", [](Global_Pass& p, std::string_view l) { p.gsd.Software_Release = Value_Text(l); }},
-      {"MIN_SLAVE_INTERVALL", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.Min_Slave_Intervall, l); }},
-      {"MAX_MODULE", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.Max_Module, l); }},
-      {"MAX_INPUT_LEN", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.Max_Input_Len, l); }},
-      {"MAX_OUTPUT_LEN", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.Max_Output_Len, l); }},
-      {"MAX_USER_PRM_DATA_LEN", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.Max_User_Prm_Data_Len, l); }},
-      {"MAX_DATA_LEN", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.Max_Data_Len, l); }},
-      {"FMS_SUPP", [](Global_Pass& p, std::string_view l) { Store_Low_Bits(p.gsd.FMS_supp, l); }},
+      {"GSD_REVISION", [](P p, K, L l) { Store_Low_Bits(p.gsd.GSD_Revision, l); }},
+      {"VENDOR_NAME", [](P p, K, L l) { p.gsd.Vendor_Name = Value_Text(l); }},
+      {"MODEL_NAME", [](P p, K, L l) { p.gsd.Model_Name = Value_Text(l); }},
+      {"REVISION_NUMBER", [](P p, K, L l) { Store_Low_Bits(p.gsd.Revision_Number, l); }},
+      {"REVISION", [](P p, K, L l) { p.gsd.Revision = Value_Text(l); }},
+      {"IDENT_NUMBER", [](P p, K, L l) { Store_Low_Bits(p.gsd.Ident_Number, l); }},
+      {"PROTOCOL_IDENT", [](P p, K, L l) { Store_Low_Bits(p.gsd.Protocol_Ident, l); }},
+      {"STATION_TYPE", [](P p, K, L l) { Store_Low_Bits(p.gsd.Station_Type, l); }},
+      {"HARDWARE_RELEASE", [](P p, K, L l) { p.gsd.Hardware_Release = Value_Text(l); }},
+      {"SOFTWARE_RELEASE", [](P p, K, L l) { p.gsd.Software_Release = Value_Text(l); }},
+      {"MIN_SLAVE_INTERVALL", [](P p, K, L l) { Store_Low_Bits(p.gsd.Min_Slave_Intervall, l); }},
+      {"MAX_MODULE", [](P p, K, L l) { Store_Low_Bits(p.gsd.Max_Module, l); }},
+      {"MAX_INPUT_LEN", [](P p, K, L l) { Store_Low_Bits(p.gsd.Max_Input_Len, l); }},
+      {"MAX_OUTPUT_LEN", [](P p, K, L l) { Store_Low_Bits(p.gsd.Max_Output_Len, l); }},
+      {"MAX_USER_PRM_DATA_LEN", [](P p, K, L l) { Store_Low_Bits(p.gsd.Max_User_Prm_Data_Len, l); }},
+      {"MAX_DATA_LEN", [](P p, K, L l) { Store_Low_Bits(p.gsd.Max_Data_Len, l); }},
+      {"FMS_SUPP", [](P p, K, L l) { Store_Low_Bits(p.gsd.FMS_supp, l); }},
       {"EXT_USER_PRM_DATA_CONST",
-       [](Global_Pass& p, std::string_view l) {
+       [](P p, K, L l) {
          if (p.in_module) return;
          Const_Line parsed = Parse_Const_Line(l);
          p.gsd.Place_User_Prm_Bytes(parsed.start, parsed.bytes);
        }},
       {"USER_PRM_DATA",
-       [](Global_Pass& p, std::string_view l) {
+       [](P p, K, L l) {
          if (p.in_module || Starts_With_Keyword(l, "USER_PRM_DATA_LEN")) return;
          p.gsd.Place_User_Prm_Bytes(0, Value_Of(l));
        }},
       {"MODULE",
-       [](Global_Pass& p, std::string_view) {
+       [](P p, K, L) {
          p.in_module = true;
          ++p.module_lines;
        }},
-      {"ENDMODULE", [](Global_Pass& p, std::string_view) { p.in_module = false; }},
+      {"ENDMODULE", [](P p, K, L) { p.in_module = false; }},
+      {"9.6_SUPP", Set_Flag, &TGSD_File::supp__9600},
+      {"19.2_SUPP", Set_Flag, &TGSD_File::supp_19200},
+      {"31.25_SUPP", Set_Flag, &TGSD_File::supp_31K25},
+      {"45.45_SUPP", Set_Flag, &TGSD_File::supp_45K45},
+      {"93.75_SUPP", Set_Flag, &TGSD_File::supp_93K75},
+      {"187.5_SUPP", Set_Flag, &TGSD_File::supp_187K5},
+      {"500_SUPP", Set_Flag, &TGSD_File::supp__500K},
+      {"1.5M_SUPP", Set_Flag, &TGSD_File::supp___1M5},
+      {"3M_SUPP", Set_Flag, &TGSD_File::supp____3M},
+      {"6M_SUPP", Set_Flag, &TGSD_File::supp____6M},
+      {"12M_SUPP", Set_Flag, &TGSD_File::supp___12M},
+      {"MAXTSDR_9.6", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr__9600},
+      {"MAXTSDR_19.2", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr_19200},
+      {"MAXTSDR_31.25", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr_31K25},
+      {"MAXTSDR_45.45", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr_45K45},
+      {"MAXTSDR_93.75", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr_93K75},
+      {"MAXTSDR_187.5", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr_187K5},
+      {"MAXTSDR_500", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr__500K},
+      {"MAXTSDR_1.5M", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr___1M5},
+      {"MAXTSDR_3M", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr____3M},
+      {"MAXTSDR_6M", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr____6M},
+      {"MAXTSDR_12M", Set_Max_Tsdr, nullptr, &TGSD_File::MaxTsdr___12M},
+      {"FREEZE_MODE_SUPP", Set_Flag, &TGSD_File::Freeze_Mode_supp},
+      {"SYNC_MODE_SUPP", Set_Flag, &TGSD_File::Sync_Mode_supp},
+      {"AUTO_BAUD_SUPP", Set_Flag, &TGSD_File::Auto_Baud_supp},
+      {"SET_SLAVE_ADD_SUPP", Set_Flag, &TGSD_File::Set_Slave_Add_supp},
+      {"FAIL_SAFE", Set_Flag, &TGSD_File::Fail_Safe},
+      {"EXT_USER_PRM_DATA_REF",
+       [](P p, K, L l) {
+         if (!p.in_module) p.gsd.List_TExt_User_Prm_Data_Ref.push_back(Parse_Reference(l));
+       }},
+      // Not keywords of this pass: their lines are only counted, for the lists of passes 3 and 4.
+      {"PRMTEXT", [](P p, K, L) { ++p.prmtext_lines; }},
+      {"EXTUSERPRMDATA", [](P p, K, L) { ++p.definition_lines; }},
   };
+  static const First_Letter_Index Global_Keyword_Index(Global_Keywords);
 
   Arr_Ext_Prm_Data_Const.fill(0);
   Global_Pass pass{*this};
   Logical_Lines lines(File_GSD, Line_Kind::Global);
   std::string_view line;
-  while (lines.Next(line)) {
-    const char first = Upper_Char(line.front());
-    auto keyword = std::find_if(std::begin(Global_Keywords), std::end(Global_Keywords), [&](const Global_Keyword& k) {
-      return k.keyword.front() == first && Starts_With_Keyword(line, k.keyword);
-    });
-    if (keyword != std::end(Global_Keywords)) {
-      keyword->handle(pass, line);
-      continue;
-    }
-    bool matched = false;
-    for (const Rate_Keyword& rate : Rate_Keywords) {
-      if (Starts_With_Keyword(line, rate.supp_keyword)) {
-        this->*rate.supported = Flag_Value(line);
-        matched = true;
-        break;
-      }
-    }
-    for (const Rate_Keyword& rate : Rate_Keywords) {
-      if (matched) break;
-      if (Starts_With_Keyword(line, rate.tsdr_keyword)) {
-        int32_t value = Number_Or(Value_Of(line), -1);
-        if (value >= 0 && value <= 65535) this->*rate.max_tsdr = static_cast<uint16_t>(value);
-        matched = true;
-      }
-    }
-    for (const Feature_Keyword& feature : Feature_Keywords) {
-      if (matched) break;
-      if (Starts_With_Keyword(line, feature.keyword)) {
-        this->*feature.flag = Flag_Value(line);
-        matched = true;
-      }
-    }
-    if (!matched && !pass.in_module && Starts_With_Keyword(line, "EXT_USER_PRM_DATA_REF"))
-      List_TExt_User_Prm_Data_Ref.push_back(Parse_Reference(line));
-  }
+  while (lines.Next(line))
+    if (const Global_Keyword* keyword = Global_Keyword_Index.Match(line)) keyword->handle(pass, *keyword, line);
   Modules_List.reserve(Modules_List.size() + pass.module_lines);
+  PrmList_List.reserve(PrmList_List.size() + pass.prmtext_lines);
+  ExtUserPrmData_List.reserve(ExtUserPrmData_List.size() + pass.definition_lines);
 }
 
 void TGSD_File::Decode_Modules()

@@ -34,3 +34,36 @@ TEST(Split_Lines, EndsLinesAtCrLfOrBoth)
   EXPECT_EQ(Split_Lines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_TRUE(Split_Lines("").empty());
 }
+
+TEST(Decode_Text_In_Place, GivesWhatDecodeTextGivesWhereverTheFirstNonAsciiByteStands)
+{
+  // ASCII is looked at eight bytes at a time: a byte above 0x7F before, at and after each boundary.
+  const std::string ascii = "Vendor_Name = \"Veltrano\" ; 24 bytes";
+  struct Case {
+    std::string bytes;
+    std::string text;
+  };
+  std::vector<Case> cases = {
+      {"", ""},
+      {ascii, ascii},
+      {"\xEF\xBB\xBF" + ascii, ascii},
+      {std::string("\xFF\xFE" "c\0\xE9\0", 6), "c\xC3\xA9"},
+      {std::string("\xFE\xFF\0c\0\xE9", 6), "c\xC3\xA9"},
+      {ascii + "\xC3", ascii + "\xC3\x83"},  // a sequence cut by the end of the text
+  };
+  for (size_t at : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{15}, size_t{16}, ascii.size()}) {
+    const std::string before = ascii.substr(0, at);
+    const std::string after = ascii.substr(at);
+    cases.push_back({before + "\xB0" + after, before + "\xC2\xB0" + after});          // Windows-1252
+    cases.push_back({before + "\x80\x9F" + after, before + "\xE2\x82\xAC\xC5\xB8" + after});
+    cases.push_back({before + "\xC2\xB0" + after, before + "\xC2\xB0" + after});      // UTF-8
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(Is_Ascii(c.bytes), c.bytes.empty() || c.bytes == ascii);
+    EXPECT_EQ(Decode_Text(c.bytes), c.text);
+    std::string in_place = c.bytes;
+    Decode_Text_In_Place(in_place);
+    EXPECT_EQ(in_place, c.text);
+  }
+}

@@ -5,9 +5,11 @@
 #include "support/Temp_Folder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -362,6 +364,52 @@ TEST(Decode_File, ReadsEveryTextEncodingAndLineEnd)
   EXPECT_EQ(cr_only.Ident_Number, 0x0102);
   EXPECT_EQ(cr_only.Vendor_Name, "\"X\"");  // a final backslash ends the last line
   EXPECT_EQ(cr_only.File_GSD.size(), 3u);
+}
+
+TEST(Decode_File, AFileOnDiskGivesTheLinesAndTextsOfTheSameBytesInMemory)
+{
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;  // as written, line ends removed
+    std::string model_name;
+  };
+  const Case cases[] = {
+      {"CR LF", "Model_Name = \"M\"\r\nMax_Module = 2\r\n", {"Model_Name = \"M\"", "Max_Module = 2"}, "\"M\""},
+      {"LF only", "Model_Name = \"M\"\nMax_Module = 2\n", {"Model_Name = \"M\"", "Max_Module = 2"}, "\"M\""},
+      {"CR only", "Model_Name = \"M\"\rMax_Module = 2\r", {"Model_Name = \"M\"", "Max_Module = 2"}, "\"M\""},
+      {"LF then CR ends two lines", "Model_Name = \"M\"\n\rX", {"Model_Name = \"M\"", "", "X"}, "\"M\""},
+      {"last line without line end", "X\r\nModel_Name = \"M\"", {"X", "Model_Name = \"M\""}, "\"M\""},
+      {"continuation at the end", "Model_Name = \"M\" \\\r\n", {"Model_Name = \"M\" \\"}, "\"M\""},
+      {"blanks around lines kept as written",
+       "\t Model_Name = \"M\" ; c \r\n   \r\n\r\n",
+       {"\t Model_Name = \"M\" ; c ", "   ", ""},
+       "\"M\""},
+      {"Windows-1252", "Model_Name = \"W\xE4rme \x80\"\n", {"Model_Name = \"W\xC3\xA4rme \xE2\x82\xAC\""},
+       "\"W\xC3\xA4rme \xE2\x82\xAC\""},
+      {"UTF-8 with its mark", "\xEF\xBB\xBFModel_Name = \"W\xC3\xA4rme\"", {"Model_Name = \"W\xC3\xA4rme\""},
+       "\"W\xC3\xA4rme\""},
+      {"UTF-8 without a mark", "Model_Name = \"W\xC3\xA4rme\"", {"Model_Name = \"W\xC3\xA4rme\""}, "\"W\xC3\xA4rme\""},
+      {"only line ends", "\r\n\n", {"", ""}, ""},
+      {"empty", "", {}, ""},
+  };
+  Temp_Folder folder{"gsd_lines"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder / "slave.gsd";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+    TGSD_File from_disk;
+    from_disk.NameFile_GSD = path;
+    ASSERT_TRUE(from_disk.Decode_File().Ok());
+    const TGSD_File from_memory = Decode(c.bytes);
+    for (const TGSD_File* gsd : {&std::as_const(from_disk), &from_memory}) {
+      std::vector<std::string> lines;
+      for (size_t i = 0; i < gsd->File_GSD.size(); ++i) lines.emplace_back(gsd->File_GSD[i]);
+      EXPECT_EQ(lines, c.lines);
+      EXPECT_EQ(gsd->Model_Name, c.model_name);
+      EXPECT_EQ(gsd->Max_Module, c.bytes.find("Max_Module") != std::string::npos ? 2 : 1);
+    }
+  }
 }
 
 // ---- Mended faults ----
