@@ -39,6 +39,19 @@ QPushButton* Panel_Button(QWidget* parent, const char* name, int top)
   return Place<QPushButton>(parent, name, 12, top, Panel_Button_Width, Button_Height);
 }
 
+QFileDialog* Make_Open_GSD(QWidget* parent)
+{
+  auto* dialog = new QFileDialog(parent);
+  dialog->setObjectName("OpenGSD");
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setDefaultSuffix("gsd");
+  dialog->setNameFilters({"GSD file (*.gsd)", "Any file (*)"});
+  dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+  return dialog;
+}
+
 }  // namespace
 
 std::vector<TFPROFI_Network::Placed_Control> TFPROFI_Network::Model_Group(int model) const
@@ -53,7 +66,8 @@ std::vector<TFPROFI_Network::Placed_Control> TFPROFI_Network::Model_Group(int mo
   return {};
 }
 
-TFPROFI_Network::TFPROFI_Network(QWidget* parent) : Dialog_Frame("FPROFI_Network", parent)
+TFPROFI_Network::TFPROFI_Network(QWidget* parent)
+    : Dialog_Frame("FPROFI_Network", parent), OpenGSD([this] { return Make_Open_GSD(this); })
 {
   const int body_top = Title_Height + 8;
   const int body_height = Client_Height - Title_Height - Button_Panel_Height - 16;
@@ -87,14 +101,6 @@ TFPROFI_Network::TFPROFI_Network(QWidget* parent) : Dialog_Frame("FPROFI_Network
   Btn_CAN_Send_Info = Panel_Button(Panel_Right, "Btn_CAN_Send_Info", 337);
   Btn_OK = Add_Panel_Button("Btn_OK", Client_Width - 2 * 112 - 16);
   Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 112 - 8);
-  OpenGSD = new QFileDialog(this);
-  OpenGSD->setObjectName("OpenGSD");
-  OpenGSD->setOption(QFileDialog::DontUseNativeDialog);
-  OpenGSD->setFileMode(QFileDialog::ExistingFile);
-  OpenGSD->setAcceptMode(QFileDialog::AcceptOpen);
-  OpenGSD->setDefaultSuffix("gsd");
-  OpenGSD->setNameFilters({"GSD file (*.gsd)", "Any file (*)"});
-  OpenGSD->setFilter(OpenGSD->filter() & ~QDir::CaseSensitive);
   connect(LbButton1, &QPushButton::clicked, this, &TFPROFI_Network::LbButton1Click);
   connect(LbButton2, &QPushButton::clicked, this, &TFPROFI_Network::LbButton2Click);
   connect(TW, &QTreeWidget::itemDoubleClicked, this, &TFPROFI_Network::LbButton2Click);

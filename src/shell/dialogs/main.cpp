@@ -19,9 +19,8 @@ int main(int argc, char** argv)
   Model_Type = FABRIVO_MODEL_TYPE;
   Qt_Message_Presenter presenter(QString::fromLatin1(Application_Title));
   Set_Message_Presenter(&presenter);
-  Create_All_Dialogs(Program_Directory());
+  Start_Windows(Program_Directory());
   presenter.Set_Parent(FFabrivoneFirmWare);
-  FFabrivoneFirmWare->show();
   const int result = QApplication::exec();
   Free_All_Dialogs();
   Set_Message_Presenter(nullptr);
