@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <benchmark/benchmark.h>
 #include <ctime>
 #include <functional>
 
@@ -84,3 +85,34 @@ class Bare_Dialog : public QDialog {
   }
   double Open() { return Click_Until_Painted(*this, [this] { exec(); }); }
 };
+
+// Every iteration of `state` runs `click`, which opens `dialog` modally, until the dialog is painted,
+// and then opens a bare dialog the same way. The iteration time is the dialog's CPU time; the counters
+// are first_ms (the first opening), bare_ms and ratio (the dialog's mean over the bare one's).
+// `after_first` runs once the first opening has been timed. False, the benchmark skipped, when a dialog
+// was not painted.
+inline bool Time_Openings(benchmark::State& state, QDialog& dialog, const std::function<void()>& click,
+                          const std::function<void()>& after_first = {})
+{
+  Bare_Dialog bare;
+  double dialog_sum = 0, bare_sum = 0, first = -1;
+  for (auto _ : state) {
+    const double opened = Click_Until_Painted(dialog, click);
+    const double base = bare.Open();
+    if (opened < 0 || base < 0) {
+      state.SkipWithError("a dialog was not painted");
+      return false;
+    }
+    if (first < 0) {
+      first = opened;
+      if (after_first) after_first();
+    }
+    state.SetIterationTime(opened / 1e3);
+    dialog_sum += opened;
+    bare_sum += base;
+  }
+  state.counters["first_ms"] = first;
+  state.counters["bare_ms"] = bare_sum / static_cast<double>(state.iterations());
+  state.counters["ratio"] = dialog_sum / bare_sum;
+  return true;
+}

@@ -208,7 +208,7 @@ TCAN_Send_Frame Read_Send_Frame(pugi::xml_node item)
 // Reads the count and the frames of one kind; frames beyond the count are emptied.
 template <typename Frame, typename Read>
 void Read_Frames(pugi::xml_node device, const char* count_name, const char* list_name, int32_t& count,
-                 std::array<Frame, Max_CAN_Frames>& frames, Read read)
+                 CAN_Frame_Places<Frame>& frames, Read read)
 {
   count = Clamp_Count(Child_Int_Or(device, count_name, 0), Max_CAN_Frames);
   frames.fill(Frame{});
@@ -221,7 +221,7 @@ void Read_Frames(pugi::xml_node device, const char* count_name, const char* list
 // Writes the count and one item per frame in use; `write_middle` adds the kind's own children.
 template <typename Frame, typename Write_Middle>
 void Write_Frames(pugi::xml_node device, const char* count_name, const char* list_name, const char* item_name,
-                  int32_t count, const std::array<Frame, Max_CAN_Frames>& frames, Write_Middle write_middle)
+                  int32_t count, const CAN_Frame_Places<Frame>& frames, Write_Middle write_middle)
 {
   Add_Int_Element(device, count_name, count);
   pugi::xml_node list = device.append_child(list_name);
@@ -372,11 +372,12 @@ Net_File_Result Load_Net_Profi(const std::string& path, int model, std::vector<D
 {
   std::vector<Device> loaded;
   Net_File_Result result = Read_Xml_File(path, [&](Xml_Reader& reader, pugi::xml_node root) {
-    for (pugi::xml_node node : Child_Elements(root)) {
+    const std::vector<pugi::xml_node> nodes = Child_Elements(root);
+    // A record holds its 100 CAN frames: each is read where it stays, never moved.
+    loaded.reserve(nodes.size());
+    for (pugi::xml_node node : nodes) {
       reader.Set_Item(static_cast<int32_t>(loaded.size()));
-      Device device;
-      if (!Read_Device(reader, node, model, device)) return false;
-      loaded.push_back(std::move(device));
+      if (!Read_Device(reader, node, model, loaded.emplace_back())) return false;
     }
     return true;
   });

@@ -75,6 +75,7 @@ TFPROFI_Network::TFPROFI_Network(QWidget* parent)
   L_Tree = Place<QLabel>(this, "L_Tree", 8, body_top, tree_width, 16);
   TW = Place<QTreeWidget>(this, "TW", 8, body_top + 18, tree_width, body_height - 18);
   TW->setHeaderHidden(true);
+  TW->setUniformRowHeights(true);  // every line is one line of text: the tree need not measure each
   Keep_Enter_In(TW);
   Panel_Right = Place<QFrame>(this, "Panel_Right", Client_Width - Panel_Width - 8, body_top, Panel_Width, body_height);
   L_Master_Options = Place<QLabel>(Panel_Right, "L_Master_Options", 16, 8, Panel_Button_Width, 16);
@@ -183,7 +184,10 @@ void TFPROFI_Network::FormShow()
 
 void TFPROFI_Network::Print_Tree()
 {
-  for (const Device& device : Devices) Add_Slave_Node(device);
+  QList<QTreeWidgetItem*> nodes;
+  nodes.reserve(static_cast<qsizetype>(Devices.size()));
+  for (const Device& device : Devices) nodes.append(Slave_Node(device));
+  Root()->addChildren(nodes);  // the tree takes the whole list at once
   Show_Tree();
 }
 
@@ -193,11 +197,17 @@ void TFPROFI_Network::Show_Tree()
   Fit_Tree_Lines(*TW);
 }
 
-void TFPROFI_Network::Add_Slave_Node(const Device& device)
+void TFPROFI_Network::Add_Slave_Node(const Device& device) { Root()->addChild(Slave_Node(device)); }
+
+QTreeWidgetItem* TFPROFI_Network::Slave_Node(const Device& device) const
 {
-  auto* node = new QTreeWidgetItem(Root());
-  for (int line = 0; line < Slave_Detail_Lines; ++line) new QTreeWidgetItem(node);
-  Write_Slave_Node(node, device);
+  // Built apart from the tree, so that no line tells the tree of its text on its own.
+  const Slave_Tree_Texts texts = Slave_Texts(Model_Type, device);
+  auto* node = new QTreeWidgetItem(QStringList{Q(texts.Node)});
+  QList<QTreeWidgetItem*> lines;
+  for (const std::string& detail : texts.Details) lines.append(new QTreeWidgetItem(QStringList{Q(detail)}));
+  node->addChildren(lines);
+  return node;
 }
 
 void TFPROFI_Network::Write_Slave_Node(QTreeWidgetItem* node, const Device& device)

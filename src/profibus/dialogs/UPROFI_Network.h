@@ -87,6 +87,8 @@ class TFPROFI_Network : public Dialog_Frame {
   Network_File_Paths Paths() const;
   QTreeWidgetItem* Root() const;
   void Add_Slave_Node(const Device& device);
+  // The slave's node with its nine detail lines, not yet in the tree.
+  QTreeWidgetItem* Slave_Node(const Device& device) const;
   void Write_Slave_Node(QTreeWidgetItem* node, const Device& device);
   // Expanded, every line readable whole (scrolled to, or as its tool tip).
   void Show_Tree();

@@ -247,6 +247,9 @@ void Start_Windows(const std::string& exe_dir)
   Create_Main_Window(exe_dir);
   Show_Painted(*FFabrivoneFirmWare);
   Create_Other_Dialogs();
+  // Opening any modal dialog polishes every window's controls that are not polished yet: done here,
+  // the first page the user opens does not wait for the controls of all the others.
+  for (QDialog* dialog : FFabrivoneFirmWare->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) dialog->ensurePolished();
 }
 
 void Free_All_Dialogs()
