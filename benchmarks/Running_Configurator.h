@@ -1,7 +1,7 @@
 #pragma once
 // The configurator started as main starts it (Start_Windows: the main window shown, every form created)
 // in a scratch program folder, with a project of the benchmark open; its forms freed at the end.
-#include "shell/Program_State.h"
+#include "base/Program_State.h"
 #include "shell/dialogs/Startup.h"
 #include "support/Temp_Folder.h"
 
