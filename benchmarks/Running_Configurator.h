@@ -1,10 +1,12 @@
 #pragma once
-// The configurator started as main starts it (Start_Windows: the main window shown, every form created)
-// in a scratch program folder, with a project of the benchmark open; its forms freed at the end.
+// The configurator started as main starts it (its application rules, then Start_Windows: the main
+// window shown, every form created) in a scratch program folder, with a project of the benchmark open;
+// its forms freed at the end.
 #include "base/Program_State.h"
 #include "shell/dialogs/Startup.h"
 #include "support/Temp_Folder.h"
 
+#include <QApplication>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +15,7 @@ class Running_Configurator {
  public:
   explicit Running_Configurator(const std::string& project_folder)
   {
+    Set_Application_Rules(*qApp);
     Start_Windows(program_folder_.Path());
     Name_Project = "/" + std::filesystem::path(project_folder).filename().string();
     Path_Project = project_folder;

@@ -10,6 +10,7 @@
 // at the paint).
 #include "Paint_Wait.h"
 #include "platform/File_Io.h"
+#include "platform/Kept_Memory.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Qt_Message_Box.h"
 #include "base/Model_Table.h"
@@ -187,6 +188,7 @@ BENCHMARK(Start_Up_Beside_Bare_Window)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
+  Keep_Freed_Memory();  // as the program's main
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc == 4 && std::strcmp(argv[1], Child_Flag) == 0) {
     int qt_argc = 1;

@@ -123,6 +123,20 @@ int32_t Attribute_Int_Or(pugi::xml_node node, const char* name, int32_t fallback
   return Read_Attribute_Text(node, name, text) ? Str_To_Int_Def(text, fallback) : fallback;
 }
 
+namespace {
+
+pugi::xml_node Element_From(pugi::xml_node node)
+{
+  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  return node;
+}
+
+}  // namespace
+
+pugi::xml_node First_Element(pugi::xml_node node) { return Element_From(node.first_child()); }
+
+pugi::xml_node Next_Element(pugi::xml_node node) { return Element_From(node.next_sibling()); }
+
 std::vector<pugi::xml_node> Child_Elements(pugi::xml_node node)
 {
   std::vector<pugi::xml_node> elements;

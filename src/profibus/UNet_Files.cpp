@@ -92,17 +92,15 @@ template <size_t N>
 void Read_Byte_Items(pugi::xml_node list, std::array<uint8_t, N>& bytes, size_t max)
 {
   size_t i = 0;
-  for (pugi::xml_node item : Child_Elements(list)) {
-    if (i >= std::min(max, N)) break;
+  for (pugi::xml_node item = First_Element(list); item && i < std::min(max, N); item = Next_Element(item))
     bytes[i++] = static_cast<uint8_t>(Str_To_Int_Def(item.text().get(), 0));
-  }
 }
 
 // "Prm_Data" and "Prm_Data_Modify": one element per item; any item that is no number empties the array.
 std::vector<int32_t> Read_Prm_Items(pugi::xml_node list)
 {
   std::vector<int32_t> values;
-  for (pugi::xml_node item : Child_Elements(list)) {
+  for (pugi::xml_node item = First_Element(list); item; item = Next_Element(item)) {
     int32_t value = 0;
     if (!Try_Str_To_Int(item.text().get(), value)) return {};
     values.push_back(value);
@@ -148,7 +146,7 @@ std::vector<TModulo_Prm_Data> Read_Module_Prm(pugi::xml_node list, size_t module
 {
   std::vector<TModulo_Prm_Data> entries;
   bool complete = bool(list);
-  for (pugi::xml_node item : Child_Elements(list)) {
+  for (pugi::xml_node item = First_Element(list); item; item = Next_Element(item)) {
     pugi::xml_node len = item.child("Len_Data_Prm");
     pugi::xml_node data = item.child("Data_Prm");
     if (!len || !data) complete = false;
@@ -277,7 +275,7 @@ bool Read_Device(Xml_Reader& reader, pugi::xml_node node, int model, Device& dev
     return false;
   pugi::xml_node mod_sel;
   if (!reader.Element(node, "Mod_Sel", mod_sel)) return false;
-  for (pugi::xml_node item : Child_Elements(mod_sel)) device.Mod_Sel.push_back(Read_Modulo(item));
+  for (pugi::xml_node item = First_Element(mod_sel); item; item = Next_Element(item)) device.Mod_Sel.push_back(Read_Modulo(item));
   device.Prm_Data_Module = Read_Module_Prm(node.child("Mod_Sel_Prm"), device.Mod_Sel.size());
   device.Min_Slave_Intervall = Child_Int_Or(node, "Min_Slave_Intervall", 0);
   device.Mod_Conf_readed_from_Slave = Is_True_Text(node, "Mod_Conf_readed_from_Dev");
