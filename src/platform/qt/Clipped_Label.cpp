@@ -1,18 +1,26 @@
 #include "platform/qt/Clipped_Label.h"
 
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
 
 namespace {
 
-// The narrowest advance among the font's printable ASCII characters, at least one pixel.
-int Narrowest_Advance(const QFontMetrics& metrics)
+// The narrowest advance among the printable ASCII characters of `font`, at least one pixel; measured
+// once for each font.
+int Narrowest_Advance(const QFont& font)
 {
+  static QHash<QString, int> narrowest_of;
+  const QString key = font.key();
+  auto known = narrowest_of.constFind(key);
+  if (known != narrowest_of.constEnd()) return *known;
+  const QFontMetrics metrics(font);
   int narrowest = metrics.horizontalAdvance(QLatin1Char(' '));
   for (char c = '!'; c <= '~'; ++c) narrowest = std::min(narrowest, metrics.horizontalAdvance(QLatin1Char(c)));
-  return std::max(narrowest, 1);
+  return *narrowest_of.insert(key, std::max(narrowest, 1));
 }
 
 bool Is_Ascii(QStringView text)
@@ -20,18 +28,25 @@ bool Is_Ascii(QStringView text)
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// The beginning of `text` that holds all of it that can show in `width` pixels of `font`, and a
+// character more: as many characters as the narrowest of them fills the width with. The whole text
+// when it is no longer, or when its characters may be narrower than Latin ones.
+QString Showable_Part(const QString& text, int width, const QFont& font)
+{
+  const qsizetype can_show = std::max(width, 0) / Narrowest_Advance(font) + 2;
+  if (text.size() <= can_show || !Is_Ascii(QStringView(text).left(can_show))) return text;
+  return text.left(can_show);
+}
+
 }  // namespace
 
 void Clipped_Label::paintEvent(QPaintEvent* event)
 {
-  const QString& full = text();
   const QRect area = contentsRect();
-  // No more characters can show than the narrowest of them fits into the width (and one cut in half).
-  const qsizetype can_show = area.width() / Narrowest_Advance(fontMetrics()) + 2;
-  // Other scripts may have narrower glyphs (or none): such a text is laid out whole.
-  if (full.size() <= can_show || !Is_Ascii(QStringView(full).left(can_show))) return QLabel::paintEvent(event);
+  const QString shown = Showable_Part(text(), area.width(), font());
+  if (shown.size() == text().size()) return QLabel::paintEvent(event);
   QPainter painter(this);
   drawFrame(&painter);
   style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
-                        full.left(can_show), foregroundRole());
+                        shown, foregroundRole());
 }
