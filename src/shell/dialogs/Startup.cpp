@@ -174,7 +174,7 @@ constexpr int Expose_Wait_Ms = 2000;
 bool Exposed(const QWidget& window) { return window.windowHandle() && window.windowHandle()->isExposed(); }
 
 // Shows the window and lets the window system expose it; the expose paints it. Nothing the user does
-// and no close signal is handled meanwhile.
+// is handled meanwhile.
 void Show_Painted(QWidget& window)
 {
   window.show();
@@ -182,8 +182,7 @@ void Show_Painted(QWidget& window)
   give_up.setSingleShot(true);
   give_up.start(Expose_Wait_Ms);  // a window system that never exposes the window does not hold up the start
   while (!Exposed(window) && give_up.isActive())
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                    QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void Create_Main_Window(const std::string& exe_dir)

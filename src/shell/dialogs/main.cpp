@@ -17,12 +17,12 @@ int main(int argc, char** argv)
   Catch_Close_Signals();
   QApplication app(argc, argv);
   Set_Application_Rules(app);
-  Close_Windows_On_Signals(app);
   Model_Type = FABRIVO_MODEL_TYPE;
   Qt_Message_Presenter presenter(QString::fromLatin1(Application_Title));
   Set_Message_Presenter(&presenter);
   Start_Windows(Program_Directory());
   presenter.Set_Parent(FFabrivoneFirmWare);
+  Close_Windows_On_Signals(app);  // a signal caught during the start waits until every window exists
   const int result = QApplication::exec();
   Free_All_Dialogs();
   Set_Message_Presenter(nullptr);
