@@ -1,14 +1,17 @@
 #pragma once
-// The main of a benchmark that times a dialog: model 13's texts on the offscreen platform.
+// The main of a benchmark that times a dialog: model 13's texts on the offscreen platform, the memory
+// rule of the program's own main.
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
+#include "platform/Kept_Memory.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 inline int Run_Dialog_Benchmarks(int argc, char** argv)
 {
+  Keep_Freed_Memory();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   Model_Type = 13;

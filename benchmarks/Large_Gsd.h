@@ -1,6 +1,7 @@
 #pragma once
-// A large modular GSD file built in code (about 250 KB): 300 modules, 450 ExtUserPrmData blocks and
-// 140 PrmText blocks, in the style of a maker's file (comments, continuation lines, mixed case).
+// A large modular GSD file built in code (about 250 KB): 300 modules (or as many as asked for), 450
+// ExtUserPrmData blocks and 140 PrmText blocks, in the style of a maker's file (comments, continuation
+// lines, mixed case).
 // Used by the decoder's and the compiler's benchmarks and by tests that need a big slave.
 #include <cstdio>
 #include <string>
@@ -93,9 +94,9 @@ inline void Append_ExtUserPrmData(std::string& out)
   }
 }
 
-inline void Append_Modules(std::string& out)
+inline void Append_Modules(std::string& out, int module_count)
 {
-  for (int m = 1; m <= Module_Count; ++m) {
+  for (int m = 1; m <= module_count; ++m) {
     Append_Line(out, ";--- module %d ---------------------------------------------", m);
     Append_Line(out, "Module = \"Module %d: %d channels, diagnosis and filter\" 0xC1,0x%02X,\\", m, m % 16,
                 (m % 16) | 0x40);
@@ -110,15 +111,15 @@ inline void Append_Modules(std::string& out)
   }
 }
 
-// The whole file, lines ending in CR LF.
-inline std::string Large_Modular_Gsd()
+// The whole file, lines ending in CR LF; each module adds about 350 bytes to the 143 KB of the rest.
+inline std::string Large_Modular_Gsd(int module_count = Module_Count)
 {
   std::string out;
   out.reserve(300 * 1024);
   Append_Header(out);
   Append_PrmTexts(out);
   Append_ExtUserPrmData(out);
-  Append_Modules(out);
+  Append_Modules(out, module_count);
   return out;
 }
 

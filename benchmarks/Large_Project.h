@@ -1,13 +1,17 @@
 #pragma once
-// A 125-slave project whose slaves share ten large modular GSD files (Large_Gsd.h): "pargen.xml",
-// "Net_Profi.xml" and the ten GSD copies in a scratch folder, removed at exit. Used by the compiler's
-// and the network page's benchmarks.
+// Projects of real size whose slaves use large modular GSD files (Large_Gsd.h), written into a scratch
+// folder that is removed at exit: "pargen.xml", "Net_Profi.xml" and the GSD copies. The default is the
+// 125-slave project: eight modules a slave, ten GSD files of 180 to 256 KB. Used by the compiler's, the
+// network page's and the slave editor's benchmarks.
 #include "Large_Gsd.h"
 #include "platform/File_Io.h"
+#include "profibus/UDevice.h"
+#include "profibus/UGSD.h"
 #include "profibus/UNet_Files.h"
 #include "support/Temp_Folder.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,44 +20,69 @@ namespace large_gsd {
 inline constexpr int Slave_Count = 125;
 inline constexpr int Gsd_File_Count = 10;
 inline constexpr int Modules_Per_Slave = 8;
+// The modules of the ten files, from the largest (256 KB) down to 180 KB.
+inline constexpr int File_Module_Counts[Gsd_File_Count] = {332, 313, 294, 275, 256, 236, 217, 198, 178, 159};
 
 inline std::string Gsd_Name(int file) { return "large_" + std::to_string(file) + ".gsd"; }
 
-// A project folder with pargen.xml, Net_Profi.xml and the ten GSD copies; removed at exit.
+struct Project_Shape {
+  int slaves = Slave_Count;
+  int modules_per_slave = Modules_Per_Slave;
+  int files = Gsd_File_Count;  // the first `files` of File_Module_Counts, slave n on file n % files
+};
+
+// The project's folder with pargen.xml, Net_Profi.xml and the GSD copies; removed at exit. Each slave is
+// stored as the slave editor's OK stores it: its modules spread over its file, with their parameter
+// bytes and the file's user parameters.
 class Large_Project {
  public:
-  Large_Project()
+  explicit Large_Project(Project_Shape shape = {}) : shape_(shape)
   {
     std::filesystem::create_directories(folder_ / "bin");
     Ensure_GSD_Folder(folder_.string());
-    const std::string gsd = Large_Modular_Gsd();
-    for (int file = 0; file < Gsd_File_Count; ++file)
-      Write_File_Atomic(GSD_Copy_Path(folder_.string(), Gsd_Name(file)), gsd + "; copy " + std::to_string(file) + "\r\n");
+    std::vector<TGSD_File> decoded(static_cast<size_t>(shape.files));
+    for (int file = 0; file < shape.files; ++file) {
+      const std::string copy = GSD_Copy_Path(folder_.string(), Gsd_Name(file));
+      Write_File_Atomic(copy, Large_Modular_Gsd(File_Module_Counts[file]) + "; copy " + std::to_string(file) + "\r\n");
+      decoded[static_cast<size_t>(file)].NameFile_GSD = copy;
+      decoded[static_cast<size_t>(file)].Decode_File();
+    }
     Write_File_Atomic((folder_ / "pargen.xml").string(),
                       "<Par_Gen><Profi_ID>125</Profi_ID><Profi_Baud>7</Profi_Baud><CANopen_ID>5</CANopen_ID></Par_Gen>");
     std::vector<Device> devices;
-    for (int id = 0; id < Slave_Count; ++id) {
-      Device slave;
-      slave.ID = id;
-      slave.ID_Modbus = id;
-      slave.Nome_GDS = Gsd_Name(id % Gsd_File_Count);
-      slave.Model_N = "\"Remote IO Station 300\"";
-      slave.Vendor_N = "\"Veltrano Benchmark Devices\"";
-      slave.Index_N = 0x0ABC;
-      slave.Prm_Data.assign(12, 0);
-      slave.Num_Inp = 16;
-      slave.Num_Out = 16;
-      for (int m = 0; m < Modules_Per_Slave; ++m)
-        slave.Mod_Sel.push_back(TModulo{1 + (id * 7 + m * 31) % Module_Count, "", 0, {}});
-      slave.Prm_Data_Module.resize(slave.Mod_Sel.size());
-      devices.push_back(slave);
-    }
+    for (int id = 0; id < shape.slaves; ++id) devices.push_back(Stored_Slave(id, decoded[static_cast<size_t>(id % shape.files)]));
     Write_File_Atomic((folder_ / "Net_Profi.xml").string(), Net_Profi_Text(13, devices));
   }
   std::string Folder() const { return folder_.string(); }
+  // Bytes of the largest GSD file of the project.
+  size_t Largest_File_Bytes() const { return std::filesystem::file_size(GSD_Copy_Path(Folder(), Gsd_Name(0))); }
 
  private:
-  Temp_Folder temp_{"compiler_bench"};
+  Device Stored_Slave(int id, const TGSD_File& gsd) const
+  {
+    Device slave;
+    slave.ID = id;
+    slave.ID_Modbus = id;
+    slave.Nome_GDS = Gsd_Name(id % shape_.files);
+    slave.Model_N = gsd.Model_Name;
+    slave.Vendor_N = gsd.Vendor_Name;
+    slave.Index_N = gsd.Ident_Number;
+    const std::span<const uint8_t> user = gsd.User_Prm_Modify_In_Use();
+    slave.Prm_Data.assign(user.begin(), user.end());
+    slave.Prm_Data_Modify = slave.Prm_Data;
+    const int modules = static_cast<int>(gsd.Modules_List.size());
+    for (int m = 0; m < shape_.modules_per_slave; ++m) {
+      const TModule& module = gsd.Modules_List[static_cast<size_t>((id * 7 + m * 31) % modules)];
+      slave.Mod_Sel.push_back(Modulo_From_Module(module));
+      slave.Prm_Data_Module.push_back(Prm_Data_From_Module(module));
+      slave.Num_Inp += module.Byte_In();
+      slave.Num_Out += module.Byte_Out();
+    }
+    return slave;
+  }
+
+  Project_Shape shape_;
+  Temp_Folder temp_{"large_project"};
   std::filesystem::path folder_ = temp_.Path();
 };
 

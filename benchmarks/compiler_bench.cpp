@@ -1,4 +1,4 @@
-// Compiling a 125-slave project whose slaves share ten large modular GSD files (about 250 KB each).
+// Compiling a 125-slave project whose slaves share ten large modular GSD files (180 to 256 KB each).
 #include "Large_Project.h"
 #include "compiler/UCompiler.h"
 

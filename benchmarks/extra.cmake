@@ -10,14 +10,11 @@ foreach(bench compiler_bench gsd_decode_bench updater_bench)
   endif()
 endforeach()
 
-# The network page's benchmark shows the page itself, on the offscreen platform.
-if(TARGET network_page_bench)
-  target_link_libraries(network_page_bench PRIVATE shell_dialogs)
-  target_include_directories(network_page_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-endif()
-
-# The slave editor's benchmark opens the editor itself, on the offscreen platform.
-if(TARGET slave_editor_bench)
-  target_link_libraries(slave_editor_bench PRIVATE shell_dialogs)
-  target_include_directories(slave_editor_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-endif()
+# The dialog benchmarks run the configurator's forms themselves, on the offscreen platform: the
+# start-up, the network page and the slave editor.
+foreach(bench network_page_bench slave_editor_bench startup_bench)
+  if(TARGET ${bench})
+    target_link_libraries(${bench} PRIVATE shell_dialogs)
+    target_include_directories(${bench} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  endif()
+endforeach()

@@ -1,30 +1,45 @@
-// Showing the network page for a 125-slave project whose slaves share ten large GSD files: the three
-// files loaded and the tree filled and expanded. Showing reads only the records; no GSD file is decoded.
+// The click on "PROFIBUS Network" with a 125-slave project open (eight modules a slave, ten GSD files
+// of 180 to 256 KB): from the click in the running configurator's main window to the page shown and
+// painted (its three files loaded, the tree of about 1,400 lines filled, expanded and drawn), in CPU
+// time of the process. Each iteration opens the page and closes it with Cancel, as a user does again
+// and again; first_ms is the first opening. Beside it, in every iteration, a bare Qt dialog with a
+// dozen buttons is opened and painted the same way (bare_ms); ratio is the page's mean over the bare
+// dialog's. rss_first_mb and rss_mb are the process's memory after the first and the last opening.
 #include "Dialog_Bench_Main.h"
 #include "Large_Project.h"
-#include "base/Model_Table.h"
-#include "base/Program_State.h"
-#include "base/ULanguage.h"
+#include "Paint_Wait.h"
+#include "Running_Configurator.h"
 #include "profibus/dialogs/UPROFI_Network.h"
+#include "shell/dialogs/UFabrivoneFirmWare.h"
 
-#include <QApplication>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void Show_Page_125_Slaves(benchmark::State& state)
+int Tree_Lines(const QTreeWidgetItem* item)
+{
+  int lines = 1;
+  for (int child = 0; child < item->childCount(); ++child) lines += Tree_Lines(item->child(child));
+  return lines;
+}
+
+void Open_Network_Page_125_Slaves(benchmark::State& state)
 {
   large_gsd::Large_Project project;
-  Path_Project = project.Folder();
-  set_files();
-  TFPROFI_Network page;
-  for (auto _ : state) page.FormShow();
-  const int slaves = page.TW->topLevelItem(0)->childCount();
-  if (slaves != large_gsd::Slave_Count) state.SkipWithError("the tree does not show every slave");
-  state.counters["slaves"] = slaves;
+  Running_Configurator program(project.Folder());
+  double rss_first = 0;
+  if (!Time_Openings(state, *FPROFI_Network, [] { FFabrivoneFirmWare->btn_Network->click(); },
+                     [&] { rss_first = Memory_Mb("VmRSS"); }))
+    return;
+  const QTreeWidgetItem* root = FPROFI_Network->TW->topLevelItem(0);
+  if (!root || root->childCount() != large_gsd::Slave_Count) state.SkipWithError("the tree does not show every slave");
+  state.counters["tree_lines"] = root ? Tree_Lines(root) : 0;
+  state.counters["rss_first_mb"] = rss_first;
+  state.counters["rss_mb"] = Memory_Mb("VmRSS");
 }
-BENCHMARK(Show_Page_125_Slaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(Open_Network_Page_125_Slaves)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 

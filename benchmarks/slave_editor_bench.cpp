@@ -1,57 +1,40 @@
-// Opening the slave editor for a stored slave of the large GSD file with 64 modules selected: the
-// file decoded once, the stored selection rebuilt and every page filled.
+// The click on "Modify Slave PROFIBUS" for a slave of the largest GSD file (256 KB) with 63 modules
+// selected, on the network page of the running configurator: from the click to the slave editor shown
+// and painted, in CPU time of the process. The click does what the user's does: the slave's GSD copy
+// read and decoded, the stored selection rebuilt, every page filled, the editor laid out and drawn.
+// Each iteration opens the editor and closes it with Cancel; first_ms is the first opening. Beside it,
+// in every iteration, a bare Qt dialog with a dozen buttons is opened and painted the same way
+// (bare_ms); ratio is the editor's mean over the bare dialog's.
 #include "Dialog_Bench_Main.h"
-#include "Large_Gsd.h"
-#include "base/Model_Table.h"
-#include "base/Program_State.h"
-#include "base/ULanguage.h"
-#include "platform/File_Io.h"
+#include "Large_Project.h"
+#include "Paint_Wait.h"
+#include "Running_Configurator.h"
+#include "profibus/dialogs/UPROFI_Network.h"
 #include "profibus/dialogs/UProfi_Dev.h"
-#include "support/Temp_Folder.h"
 
-#include <QApplication>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int Selected = 64;
+constexpr int Selected = 63;
 
-// A stored slave with the first 64 modules of the file and their parameter bytes.
-Slave_Editor_Input Stored_Slave(const std::string& file)
+void Open_Editor_Largest_File_63_Modules(benchmark::State& state)
 {
-  TGSD_File gsd;
-  gsd.NameFile_GSD = file;
-  gsd.Decode_File();
-  Slave_Editor_Input in;
-  in.File_GSD = in.Decode_File = file;
-  in.New_Dev = 0;
-  in.Controls.E_ID = std::to_string(7);  // not a literal: GCC 12 warns falsely (-Wrestrict) on that assignment
-  for (int i = 0; i < Selected; ++i) {
-    const TModule& module = gsd.Modules_List[static_cast<size_t>(i)];
-    in.List_Mod_Sel.push_back(Modulo_From_Module(module));
-    in.Lista_Prm_Data_Mod.push_back(Prm_Data_From_Module(module));
-  }
-  const std::span<const uint8_t> user = gsd.User_Prm_Modify_In_Use();
-  in.Array_Prm_Data_Modify.assign(user.begin(), user.end());
-  return in;
-}
-
-void Open_Editor_64_Modules(benchmark::State& state)
-{
-  Temp_Folder folder("slave_editor_bench");
-  const std::string file = folder / "large.gsd";
-  if (!Write_File_Atomic(file, large_gsd::Large_Modular_Gsd())) state.SkipWithError("cannot write the GSD file");
-  const Slave_Editor_Input in = Stored_Slave(file);
-  TFProfi_Dev editor;
-  for (auto _ : state) {
-    if (!editor.Prepare(in)) state.SkipWithError("the editor did not open");
-    editor.FormShow();
-  }
-  if (editor.GSDFile.Selected_Modules.size() != Selected || !editor.Stored_Changes.empty())
+  large_gsd::Large_Project project({.slaves = 1, .modules_per_slave = Selected, .files = 1});
+  Running_Configurator program(project.Folder());
+  FPROFI_Network->open();
+  if (Show_Until_Painted(*FPROFI_Network) < 0) state.SkipWithError("the network page was not painted");
+  FPROFI_Network->TW->setCurrentItem(FPROFI_Network->TW->topLevelItem(0)->child(0));
+  if (!Time_Openings(state, *FProfi_Dev, [] { FPROFI_Network->LbButton2->click(); })) return;
+  FPROFI_Network->reject();
+  if (FProfi_Dev->GSDFile.Selected_Modules.size() != Selected || !FProfi_Dev->Stored_Changes.empty())
     state.SkipWithError("the stored selection was not rebuilt");
-  state.counters["modules"] = static_cast<double>(editor.GSDFile.Selected_Modules.size());
+  state.counters["file_kb"] = static_cast<double>(project.Largest_File_Bytes()) / 1024.0;
+  state.counters["modules"] = static_cast<double>(FProfi_Dev->GSDFile.Selected_Modules.size());
 }
-BENCHMARK(Open_Editor_64_Modules)->Unit(benchmark::kMillisecond);
+BENCHMARK(Open_Editor_Largest_File_63_Modules)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 

@@ -84,7 +84,7 @@ void Set_Texts(TCAN_Send_Frame& frame, const std::vector<std::string>& texts)
 }
 
 template <class Frame>
-void Fill_Rows(const std::array<Frame, Max_CAN_Frames>& frames, int count, Grid_Cells& grid)
+void Fill_Rows(const CAN_Frame_Places<Frame>& frames, int count, Grid_Cells& grid)
 {
   grid.Clear_Numbered_Rows();
   for (int n = 0; n < count; ++n) grid.Set_Row_Data(n + 1, Row_Texts(frames[static_cast<std::size_t>(n)]));
@@ -93,9 +93,9 @@ void Fill_Rows(const std::array<Frame, Max_CAN_Frames>& frames, int count, Grid_
 // Rows up to the end, each with the byte choices of the frame it came from (the old list, read
 // before any frame is rewritten).
 template <class Frame>
-int32_t Take_Rows(const Grid_Cells& grid, const Frame_Rows& rows, std::array<Frame, Max_CAN_Frames>& frames)
+int32_t Take_Rows(const Grid_Cells& grid, const Frame_Rows& rows, CAN_Frame_Places<Frame>& frames)
 {
-  const std::array<Frame, Max_CAN_Frames> before = frames;
+  const CAN_Frame_Places<Frame> before = frames;
   const int end = std::min(grid.First_Unused_Row(CAN_Col::Cob_ID), CAN_Frame_Rows + 1);
   for (int row = 1; row < Max_CAN_Frames + 1; ++row) {
     Frame& frame = frames[static_cast<std::size_t>(row - 1)];

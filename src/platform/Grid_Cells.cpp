@@ -146,6 +146,21 @@ void Grid_Cells::Set_Row_Data(int row, const std::vector<std::string>& texts)
   Tell_Rows(row, row);
 }
 
+void Grid_Cells::Fill_Rows(int first_row, const std::vector<std::vector<std::string>>& rows)
+{
+  first_row = std::max(first_row, 0);
+  if (first_row >= row_count_) return;
+  for (int row = first_row; row < row_count_; ++row) {
+    const size_t given = static_cast<size_t>(row - first_row);
+    for (int col = 0; col < col_count_; ++col) {
+      const bool has_text = given < rows.size() && static_cast<size_t>(col) < rows[given].size();
+      if (has_text) At(col, row) = rows[given][static_cast<size_t>(col)];
+      else At(col, row).clear();
+    }
+  }
+  Tell_Rows(first_row, row_count_ - 1);
+}
+
 void Grid_Cells::Clear_Numbered_Rows()
 {
   for (int row = 1; row < row_count_; ++row) {

@@ -63,6 +63,10 @@ class Grid_Cells {
   // Writes texts into data columns 1, 2, ... of `row`; texts beyond the last column are dropped.
   void Set_Row_Data(int row, const std::vector<std::string>& texts);
 
+  // Rows first_row to the last take the texts of `rows` in turn, in columns 0, 1, ...; a cell without a
+  // text, and every row after the texts, is emptied. Told as one change.
+  void Fill_Rows(int first_row, const std::vector<std::vector<std::string>>& rows);
+
   // Every data row shows its number in column 0 and empty data cells (the usual blank table).
   void Clear_Numbered_Rows();
 

@@ -9,13 +9,6 @@ namespace {
 
 constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi;
 
-pugi::xml_node First_Element(const pugi::xml_document& doc)
-{
-  for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling())
-    if (node.type() == pugi::node_element) return node;
-  return {};
-}
-
 Xml_Load_Result Finish_Load(pugi::xml_parse_result parsed, pugi::xml_document& doc, pugi::xml_node& root)
 {
   if (!parsed) return Xml_Load_Result::Malformed;
@@ -31,9 +24,8 @@ Xml_Load_Result Load_Xml_File(const std::string& path, pugi::xml_document& doc, 
   if (!Path_Exists(path)) return Xml_Load_Result::Missing;
   // A folder, pipe or device in the file's place is a file that cannot be read, not a missing one.
   if (!File_Exists(path)) return Xml_Load_Result::Malformed;
-  std::string bytes;
-  if (!Read_File_Bytes(path, bytes)) return Xml_Load_Result::Malformed;
-  return Load_Xml_Text(bytes, doc, root);
+  // Read by the parser into the one buffer that it parses in place (a network file runs to megabytes).
+  return Finish_Load(doc.load_file(path.c_str(), Parse_Options), doc, root);
 }
 
 Xml_Load_Result Load_Xml_Text(std::string_view text, pugi::xml_document& doc, pugi::xml_node& root)
@@ -122,6 +114,20 @@ int32_t Attribute_Int_Or(pugi::xml_node node, const char* name, int32_t fallback
   std::string text;
   return Read_Attribute_Text(node, name, text) ? Str_To_Int_Def(text, fallback) : fallback;
 }
+
+namespace {
+
+pugi::xml_node Element_From(pugi::xml_node node)
+{
+  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  return node;
+}
+
+}  // namespace
+
+pugi::xml_node First_Element(pugi::xml_node node) { return Element_From(node.first_child()); }
+
+pugi::xml_node Next_Element(pugi::xml_node node) { return Element_From(node.next_sibling()); }
 
 std::vector<pugi::xml_node> Child_Elements(pugi::xml_node node)
 {

@@ -41,6 +41,10 @@ bool Read_Attribute_Text(pugi::xml_node node, const char* name, std::string& tex
 
 // The element children of `node`, in document order (text, comments and instructions left out).
 std::vector<pugi::xml_node> Child_Elements(pugi::xml_node node);
+// The first element child of `node`, and the element after `node` among its siblings: an empty node
+// when there is none. They walk the elements without building a list.
+pugi::xml_node First_Element(pugi::xml_node node);
+pugi::xml_node Next_Element(pugi::xml_node node);
 
 // Guarded reads: the default when the element is missing or its text does not convert.
 std::string Child_Text_Or(pugi::xml_node parent, const char* name, std::string_view fallback);

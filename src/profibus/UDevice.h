@@ -5,11 +5,65 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 inline constexpr int32_t Max_CAN_Frames = 50;
 inline constexpr int32_t Max_BACnet_Rules = 2000;
+
+// The 50 frame places of one kind of a slave (the CAN models). A place keeps its frame, in use or not,
+// until it is written again. The places take memory only once one is written to: a slave record of
+// any other model, or one without frames, stays small, so that a network of many slaves loads and
+// copies its records quickly. Reading a place never written gives an empty frame.
+template <class Frame>
+class CAN_Frame_Places {
+ public:
+  using Places = std::array<Frame, Max_CAN_Frames>;
+  using value_type = Frame;
+  using iterator = typename Places::iterator;
+  using const_iterator = typename Places::const_iterator;
+
+  CAN_Frame_Places() = default;
+  CAN_Frame_Places(const CAN_Frame_Places& other) : places_(other.places_ ? std::make_unique<Places>(*other.places_) : nullptr) {}
+  CAN_Frame_Places(CAN_Frame_Places&&) noexcept = default;
+  CAN_Frame_Places& operator=(const CAN_Frame_Places& other)
+  {
+    if (this != &other) places_ = other.places_ ? std::make_unique<Places>(*other.places_) : nullptr;
+    return *this;
+  }
+  CAN_Frame_Places& operator=(CAN_Frame_Places&&) noexcept = default;
+
+  static constexpr size_t size() { return Max_CAN_Frames; }
+  const Frame& operator[](size_t n) const { return Read()[n]; }
+  Frame& operator[](size_t n) { return Written()[n]; }
+  const Frame& at(size_t n) const { return Read().at(n); }
+  Frame& at(size_t n) { return Written().at(n); }
+  const_iterator begin() const { return Read().begin(); }
+  const_iterator end() const { return Read().end(); }
+  iterator begin() { return Written().begin(); }
+  iterator end() { return Written().end(); }
+  void fill(const Frame& frame)
+  {
+    if (places_ || !(frame == Frame{})) Written().fill(frame);
+  }
+  bool operator==(const CAN_Frame_Places& other) const { return Read() == other.Read(); }
+
+ private:
+  static const Places& Empty()
+  {
+    static const Places empty{};
+    return empty;
+  }
+  const Places& Read() const { return places_ ? *places_ : Empty(); }
+  Places& Written()
+  {
+    if (!places_) places_ = std::make_unique<Places>();
+    return *places_;
+  }
+
+  std::unique_ptr<Places> places_;
+};
 
 // One selected module. A GSD module is stored by reference alone; a module made by hand
 // (Riferimanto at or above Hand_Made_Module_Reference) carries its name and identifier bytes.
@@ -95,9 +149,9 @@ struct Device {
   std::vector<TBACnet_Rule> BACnet_Object_Read_List;   // model 7 only
   std::vector<TBACnet_Rule> BACnet_Object_Write_List;  // model 7 only
   int32_t Num_Rec_Frames_CAN = 0;  // 0 to 50 (models 11 and 12)
-  std::array<TCAN_Rec_Frame, Max_CAN_Frames> Def_Rec_Frame_CAN{};
+  CAN_Frame_Places<TCAN_Rec_Frame> Def_Rec_Frame_CAN;
   int32_t Num_Send_Frames_CAN = 0;
-  std::array<TCAN_Send_Frame, Max_CAN_Frames> Def_Send_Frame_CAN{};
+  CAN_Frame_Places<TCAN_Send_Frame> Def_Send_Frame_CAN;
 };
 
 // Index of the first record with this station address; -1 when there is none.

@@ -92,17 +92,15 @@ template <size_t N>
 void Read_Byte_Items(pugi::xml_node list, std::array<uint8_t, N>& bytes, size_t max)
 {
   size_t i = 0;
-  for (pugi::xml_node item : Child_Elements(list)) {
-    if (i >= std::min(max, N)) break;
+  for (pugi::xml_node item = First_Element(list); item && i < std::min(max, N); item = Next_Element(item))
     bytes[i++] = static_cast<uint8_t>(Str_To_Int_Def(item.text().get(), 0));
-  }
 }
 
 // "Prm_Data" and "Prm_Data_Modify": one element per item; any item that is no number empties the array.
 std::vector<int32_t> Read_Prm_Items(pugi::xml_node list)
 {
   std::vector<int32_t> values;
-  for (pugi::xml_node item : Child_Elements(list)) {
+  for (pugi::xml_node item = First_Element(list); item; item = Next_Element(item)) {
     int32_t value = 0;
     if (!Try_Str_To_Int(item.text().get(), value)) return {};
     values.push_back(value);
@@ -148,7 +146,7 @@ std::vector<TModulo_Prm_Data> Read_Module_Prm(pugi::xml_node list, size_t module
 {
   std::vector<TModulo_Prm_Data> entries;
   bool complete = bool(list);
-  for (pugi::xml_node item : Child_Elements(list)) {
+  for (pugi::xml_node item = First_Element(list); item; item = Next_Element(item)) {
     pugi::xml_node len = item.child("Len_Data_Prm");
     pugi::xml_node data = item.child("Data_Prm");
     if (!len || !data) complete = false;
@@ -208,7 +206,7 @@ TCAN_Send_Frame Read_Send_Frame(pugi::xml_node item)
 // Reads the count and the frames of one kind; frames beyond the count are emptied.
 template <typename Frame, typename Read>
 void Read_Frames(pugi::xml_node device, const char* count_name, const char* list_name, int32_t& count,
-                 std::array<Frame, Max_CAN_Frames>& frames, Read read)
+                 CAN_Frame_Places<Frame>& frames, Read read)
 {
   count = Clamp_Count(Child_Int_Or(device, count_name, 0), Max_CAN_Frames);
   frames.fill(Frame{});
@@ -221,7 +219,7 @@ void Read_Frames(pugi::xml_node device, const char* count_name, const char* list
 // Writes the count and one item per frame in use; `write_middle` adds the kind's own children.
 template <typename Frame, typename Write_Middle>
 void Write_Frames(pugi::xml_node device, const char* count_name, const char* list_name, const char* item_name,
-                  int32_t count, const std::array<Frame, Max_CAN_Frames>& frames, Write_Middle write_middle)
+                  int32_t count, const CAN_Frame_Places<Frame>& frames, Write_Middle write_middle)
 {
   Add_Int_Element(device, count_name, count);
   pugi::xml_node list = device.append_child(list_name);
@@ -277,7 +275,7 @@ bool Read_Device(Xml_Reader& reader, pugi::xml_node node, int model, Device& dev
     return false;
   pugi::xml_node mod_sel;
   if (!reader.Element(node, "Mod_Sel", mod_sel)) return false;
-  for (pugi::xml_node item : Child_Elements(mod_sel)) device.Mod_Sel.push_back(Read_Modulo(item));
+  for (pugi::xml_node item = First_Element(mod_sel); item; item = Next_Element(item)) device.Mod_Sel.push_back(Read_Modulo(item));
   device.Prm_Data_Module = Read_Module_Prm(node.child("Mod_Sel_Prm"), device.Mod_Sel.size());
   device.Min_Slave_Intervall = Child_Int_Or(node, "Min_Slave_Intervall", 0);
   device.Mod_Conf_readed_from_Slave = Is_True_Text(node, "Mod_Conf_readed_from_Dev");
@@ -372,11 +370,12 @@ Net_File_Result Load_Net_Profi(const std::string& path, int model, std::vector<D
 {
   std::vector<Device> loaded;
   Net_File_Result result = Read_Xml_File(path, [&](Xml_Reader& reader, pugi::xml_node root) {
-    for (pugi::xml_node node : Child_Elements(root)) {
+    const std::vector<pugi::xml_node> nodes = Child_Elements(root);
+    // A record holds its 100 CAN frames: each is read where it stays, never moved.
+    loaded.reserve(nodes.size());
+    for (pugi::xml_node node : nodes) {
       reader.Set_Item(static_cast<int32_t>(loaded.size()));
-      Device device;
-      if (!Read_Device(reader, node, model, device)) return false;
-      loaded.push_back(std::move(device));
+      if (!Read_Device(reader, node, model, loaded.emplace_back())) return false;
     }
     return true;
   });

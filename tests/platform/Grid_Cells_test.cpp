@@ -167,6 +167,24 @@ TEST(Grid_Cells, RowDataReadsAndWritesTheDataColumnsInOrder)
   EXPECT_EQ(table.Cells(1, 0), "0.1");
 }
 
+TEST(Grid_Cells, FillRowsWritesEveryColumnFromTheFirstRowAndEmptiesWhatHasNoText)
+{
+  Grid_Cells table = Numbered_Table();
+  Recorded_Changes changes;
+  table.Set_Observer(&changes);
+  table.Fill_Rows(1, {{"a", "b", "c", "d", "dropped"}, {"e"}});
+  EXPECT_THAT(Column_Texts(table, 0), ElementsAre("0", "a", "e", "", ""));
+  EXPECT_THAT(Column_Texts(table, 1), ElementsAre("0.1", "b", "", "", ""));
+  EXPECT_THAT(Column_Texts(table, 3), ElementsAre("0.3", "d", "", "", ""));
+  EXPECT_THAT(changes.rows, ElementsAre(std::pair{1, 4})) << "one change for all the rows";
+
+  table.Fill_Rows(4, {{"last"}, {"beyond the table"}});
+  EXPECT_THAT(Column_Texts(table, 0), ElementsAre("0", "a", "e", "", "last"));
+  table.Fill_Rows(5, {{"outside"}});
+  EXPECT_EQ(changes.rows.size(), 2u) << "rows outside the table change nothing";
+  table.Set_Observer(nullptr);
+}
+
 TEST(Grid_Cells, ClearNumberedRowsNumbersColumnZeroAndKeepsTheHeaders)
 {
   Grid_Cells table = Numbered_Table();

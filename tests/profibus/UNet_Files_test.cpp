@@ -6,8 +6,10 @@
 #include "support/Expect_File_Bytes.h"
 #include "support/Temp_Folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -532,4 +534,30 @@ TEST(Device, ConvertsSelectedModulesForTheRecord)
   EXPECT_EQ(Find_PROFIBUS_Slave(devices, 7), 1);
   EXPECT_EQ(Find_PROFIBUS_Slave(devices, 8), -1);
   EXPECT_EQ(TBACnet_Rule{}.Swap, "N");
+}
+
+TEST(Device, CanFramePlacesKeepWhatIsWrittenAndReadEmptyOtherwise)
+{
+  Device slave;
+  const Device& unwritten = slave;
+  EXPECT_EQ(unwritten.Def_Rec_Frame_CAN.size(), static_cast<size_t>(Max_CAN_Frames));
+  EXPECT_EQ(unwritten.Def_Rec_Frame_CAN[49], TCAN_Rec_Frame{});
+  EXPECT_EQ(std::count(unwritten.Def_Send_Frame_CAN.begin(), unwritten.Def_Send_Frame_CAN.end(), TCAN_Send_Frame{}),
+            Max_CAN_Frames);
+  EXPECT_THROW((void)unwritten.Def_Rec_Frame_CAN.at(50), std::out_of_range);
+  EXPECT_EQ(unwritten.Def_Rec_Frame_CAN, Device{}.Def_Rec_Frame_CAN);
+
+  slave.Def_Rec_Frame_CAN[3].Cob_ID = "0x181";
+  Device copy = slave;
+  slave.Def_Rec_Frame_CAN[3].Def_Byte[0] = "4";
+  EXPECT_EQ(copy.Def_Rec_Frame_CAN[3].Cob_ID, "0x181") << "a copy has places of its own";
+  EXPECT_EQ(copy.Def_Rec_Frame_CAN[3].Def_Byte[0], "");
+  EXPECT_FALSE(copy.Def_Rec_Frame_CAN == slave.Def_Rec_Frame_CAN);
+  copy = slave;
+  EXPECT_EQ(copy.Def_Rec_Frame_CAN, slave.Def_Rec_Frame_CAN);
+
+  copy.Def_Rec_Frame_CAN.fill(TCAN_Rec_Frame{});
+  EXPECT_EQ(copy.Def_Rec_Frame_CAN, Device{}.Def_Rec_Frame_CAN) << "emptied places equal places never written";
+  slave.Def_Rec_Frame_CAN = {};
+  EXPECT_EQ(slave.Def_Rec_Frame_CAN[3], TCAN_Rec_Frame{});
 }

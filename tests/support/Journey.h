@@ -1,6 +1,6 @@
 #pragma once
 // The journey layer: the configurator as a user runs it. A journey starts the program as `main` does
-// (Set_Application_Rules, Create_All_Dialogs in a temporary program folder, the main window shown,
+// (Set_Application_Rules, Start_Windows in a temporary program folder: the main window shown,
 // QApplication::exec on the test's main thread) and plays a user's steps from a script thread of its
 // own, while the real event loop runs:
 //
@@ -98,8 +98,7 @@ class Journey {
   {
     Model_Type = model_;
     Set_Application_Rules(*qApp);
-    Create_All_Dialogs(folder_.Path());
-    FFabrivoneFirmWare->show();
+    Start_Windows(folder_.Path());
     ended_ = false;
     std::thread player([this, &script] { Play(script); });
     const int exit_code = QApplication::exec();

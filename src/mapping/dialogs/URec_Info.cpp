@@ -4,6 +4,7 @@
 #include "base/ULanguage.h"
 #include "platform/qt/Dialog_Texts.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -65,7 +66,7 @@ void CAN_Info_Form::Place_Byte_Row(int k)
   CB_Byte[i] = Place<QComboBox>(panel, Numbered("CB_Byte", k).c_str(), 208, 6, 72, 26);
   ST_PROFIBUS_Byte[i] = Place<QLabel>(panel, Numbered("ST_PROFIBUS_Byte", k).c_str(), 288, 10, 76, 18);
   L_NotInUse_Byte[i] = Place<QLabel>(panel, Numbered("L_NotInUse_Byte", k).c_str(), 366, 10, 70, 18);
-  L_NotInUse_Byte[i]->setStyleSheet("color: red");
+  Set_Text_Colour(L_NotInUse_Byte[i], Qt::red);
   connect(CB_Byte[i], &QComboBox::activated, this, [this, k](int item) { CB_ByteChange(k, item); });
 }
 

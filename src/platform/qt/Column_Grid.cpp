@@ -12,11 +12,29 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// The user's events on the cells: a mouse on them or a hint asked for.
+bool Reaches_Cells(QEvent::Type type)
+{
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ToolTip: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 // The grid's cells as Qt's item model: model row r is grid row r + 1 (row 0 is the header), model
 // column c is grid column c + Fixed_Cols (a fixed column 0 is the vertical header). Only the view
@@ -254,7 +272,6 @@ Column_Grid::Column_Grid(QWidget* parent)
     : QTableView(parent), columns_(static_cast<size_t>(cells_.ColCount())), model_(std::make_unique<Grid_Model>(*this))
 {
   cells_.Set_Observer(this);
-  setModel(model_.get());
   setItemDelegate(new Grid_Delegate(*this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
@@ -281,14 +298,30 @@ Column_Grid::Column_Grid(QWidget* parent)
     const size_t col = static_cast<size_t>(section + fixed_cols_);
     if (!applying_views_ && size > 0 && col < columns_.size()) columns_[col].width = size;  // the user dragged it
   });
-  Apply_Column_Views();
 }
 
 Column_Grid::~Column_Grid()
 {
   blockSignals(true);  // an editor still open commits on the way out: that is no user action to report
   cells_.Set_Observer(nullptr);
-  setModel(nullptr);
+  if (Shows_Cells()) setModel(nullptr);
+}
+
+bool Column_Grid::Shows_Cells() const { return model() == model_.get(); }
+
+void Column_Grid::Show_Cells()
+{
+  if (Shows_Cells()) return;
+  applying_views_ = true;  // the new model lays out the header sections afresh
+  setModel(model_.get());
+  Apply_Column_Views();
+  if (view_current_) setCurrentIndex(Index_Of(Col(), Row()));
+}
+
+void Column_Grid::showEvent(QShowEvent* event)
+{
+  Show_Cells();
+  QTableView::showEvent(event);
 }
 
 void Column_Grid::Set_Fixed_Cols(int fixed_cols)
@@ -325,7 +358,8 @@ void Column_Grid::Select_Cell(int col, int row)
   if (!Is_Data_Cell(col, row)) return;
   current_col_ = col;
   current_row_ = row;
-  setCurrentIndex(Index_Of(col, row));
+  view_current_ = true;
+  if (Shows_Cells()) setCurrentIndex(Index_Of(col, row));
 }
 
 void Column_Grid::Set_Editor(int col, Cell_Editor editor, std::vector<std::string> items)
@@ -398,6 +432,7 @@ void Column_Grid::Set_Row_Select(bool whole_rows)
 
 void Column_Grid::Apply_Column_Views()
 {
+  if (!Shows_Cells()) return;  // showing the cells applies them
   applying_views_ = true;
   verticalHeader()->setVisible(fixed_cols_ > 0);
   for (int col = 0; col < cells_.ColCount(); ++col) {
@@ -418,7 +453,7 @@ void Column_Grid::Apply_Column_Views()
 
 void Column_Grid::Place_Corner()
 {
-  if (!corner_) return;  // still being built
+  if (!corner_ || !Shows_Cells()) return;  // still being built, or not shown yet
   corner_->setText(QString::fromStdString(cells_.Cells(0, 0)));
   corner_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
   corner_->setVisible(fixed_cols_ > 0 && !verticalHeader()->isHidden() && !horizontalHeader()->isHidden());
@@ -446,11 +481,12 @@ void Column_Grid::Rows_Changed(int first_row, int last_row)
 void Column_Grid::Shape_Changed()
 {
   columns_.resize(static_cast<size_t>(cells_.ColCount()));
+  view_current_ = Index_Of(Col(), Row()).isValid();
+  if (!Shows_Cells()) return;
   applying_views_ = true;  // the reset lays out the header sections afresh
   model_->Reset();
   Apply_Column_Views();
-  const QModelIndex current = Index_Of(Col(), Row());
-  if (current.isValid()) setCurrentIndex(current);
+  if (view_current_) setCurrentIndex(Index_Of(Col(), Row()));
 }
 
 void Column_Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -463,6 +499,7 @@ void Column_Grid::currentChanged(const QModelIndex& current, const QModelIndex& 
 
 bool Column_Grid::viewportEvent(QEvent* event)
 {
+  if (Reaches_Cells(event->type())) Show_Cells();  // works on the cells even before the grid was shown
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
@@ -480,6 +517,7 @@ bool Column_Grid::viewportEvent(QEvent* event)
 
 void Column_Grid::keyPressEvent(QKeyEvent* event)
 {
+  Show_Cells();
   const QModelIndex before = currentIndex();
   QTableView::keyPressEvent(event);
   // Enter belongs to the cell (an open editor has committed on it): it never reaches the dialog,

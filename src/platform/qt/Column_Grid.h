@@ -13,6 +13,11 @@
 // Keys act on the cells alone: Enter commits an open editor and never goes on to the dialog (whose
 // default button it would press). Typing into a cell opens its editor with the key; a drop-down cell
 // takes typed characters as a combo box does (they select the matching item).
+//
+// The view takes the cells as its Qt model when it is first shown: until then filling, shaping and
+// column settings only change the cell store and the column settings, so that a form with many
+// grids is cheap to create. Qt's own view functions (model(), currentIndex(), columnWidth()) see the
+// cells from the first showing on.
 #include <QString>
 #include <QTableView>
 #include <memory>
@@ -94,6 +99,7 @@ class Column_Grid : public QTableView, private Grid_Observer {
   void Cell_Edited(int col, int row);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -114,6 +120,9 @@ class Column_Grid : public QTableView, private Grid_Observer {
   void Rows_Changed(int first_row, int last_row) override;
   void Shape_Changed() override;
 
+  // True once the view shows the cells (its model is the cell store's).
+  bool Shows_Cells() const;
+  void Show_Cells();
   QModelIndex Index_Of(int col, int row) const;
   int Grid_Col(const QModelIndex& index) const { return index.column() + fixed_cols_; }
   int Grid_Row(const QModelIndex& index) const { return index.row() + 1; }
@@ -129,6 +138,7 @@ class Column_Grid : public QTableView, private Grid_Observer {
   bool applying_views_ = false;  // header sections move because the program set them
   int current_col_ = 1;
   int current_row_ = 1;
+  bool view_current_ = false;  // the view's current cell is (Col(), Row()) once it shows the cells
   std::unique_ptr<Grid_Model> model_;
   QLabel* corner_ = nullptr;  // shows Cells(0, 0) above the fixed column
 };

@@ -1,11 +1,13 @@
 #include "platform/qt/Dialog_Frame.h"
 
 #include <QAbstractItemView>
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -20,7 +22,7 @@ QLabel* Make_Title_Label(QWidget* parent, const char* name, int top, int pixel_s
   font.setPixelSize(pixel_size);
   font.setBold(bold);
   label->setFont(font);
-  label->setStyleSheet(QString("color: %1").arg(colour));
+  Set_Text_Colour(label, QColor(colour));
   return label;
 }
 
@@ -40,13 +42,23 @@ class Enter_Keeper : public QObject {
 
 }  // namespace
 
+void Set_Text_Colour(QWidget* widget, const QColor& colour)
+{
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
 Dialog_Frame::Dialog_Frame(const char* form_name, QWidget* parent) : QDialog(parent)
 {
   setObjectName(form_name);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
   P_Title = new QFrame(this);
   P_Title->setObjectName("P_Title");
-  P_Title->setStyleSheet("QFrame#P_Title { background: white; }");
+  QPalette title = P_Title->palette();
+  title.setColor(QPalette::Window, Qt::white);
+  P_Title->setPalette(title);
+  P_Title->setAutoFillBackground(true);
   L_SW_Code = Make_Title_Label(P_Title, "L_SW_Code", 8, 32, false, "gray");
   L_SW_Desc = Make_Title_Label(P_Title, "L_SW_Desc", 42, 13, true, "dimgray");
   P_Button = new QFrame(this);

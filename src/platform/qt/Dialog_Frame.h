@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class QAbstractItemView;
+class QColor;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -49,6 +50,10 @@ class Dialog_Frame : public QDialog {
  private:
   void Make_OK_Default();
 };
+
+// Text in this colour (a palette, not a style sheet: a style sheet makes polishing and painting the
+// widget and its children much slower).
+void Set_Text_Colour(QWidget* widget, const QColor& colour);
 
 // Creates a child widget of type T named `name` at an absolute position.
 template <class T>

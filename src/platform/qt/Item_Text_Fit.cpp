@@ -1,18 +1,30 @@
 #include "platform/qt/Item_Text_Fit.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The style draws an item's text inside a margin of the focus frame's width and one pixel, each side.
+int Item_Text_Margins(const QAbstractItemView& view)
+{
+  return 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+}
+
+}  // namespace
 
 int Item_Text_Width(const QAbstractItemView& view, const QString& text)
 {
-  // The style draws an item's text inside a margin of the focus frame's width and one pixel.
-  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-  return QFontMetrics(view.font()).horizontalAdvance(text) + 2 * margin;
+  return QFontMetrics(view.font()).horizontalAdvance(text) + Item_Text_Margins(view);
 }
 
 int Header_Text_Width(const QHeaderView& header, const QString& text)
@@ -39,11 +51,51 @@ int Depth_Of(const QTreeWidgetItem* item)
   return depth;
 }
 
-// Where a line ends, from the column's left edge: its indentation and its text.
-int Line_End(const QTreeWidget& tree, const QTreeWidgetItem* item)
+// The widths of the tree's line texts. Laying out a text costs far more than adding up the advances
+// of its characters, so a line is laid out only when that sum cannot tell that it fits; and each text
+// is laid out once (a network repeats its lines: devices of one type, the same counts).
+class Line_Widths {
+ public:
+  explicit Line_Widths(const QTreeWidget& tree)
+      : metrics_(tree.font()), advance_metrics_(tree.font()), margins_(Item_Text_Margins(tree))
+  {
+    advances_.fill(-1);
+  }
+
+  // The width that shows `text` whole.
+  int Of(const QString& text)
+  {
+    auto known = widths_.constFind(text);
+    if (known == widths_.constEnd()) known = widths_.insert(text, metrics_.horizontalAdvance(text) + margins_);
+    return *known;
+  }
+
+  // A width that `text` surely does not exceed: its characters' advances, each with a pixel more for
+  // what kerning may add. Nothing is known for characters of scripts whose shaping may join or
+  // reorder them.
+  std::optional<int> At_Most(const QString& text)
+  {
+    qreal width = margins_ + 1;  // and one for the rounding of the whole
+    for (QChar c : text) {
+      if (c.unicode() >= advances_.size()) return std::nullopt;
+      qreal& advance = advances_[c.unicode()];
+      if (advance < 0) advance = advance_metrics_.horizontalAdvance(c);
+      width += advance + 1;
+    }
+    return static_cast<int>(std::ceil(width));
+  }
+
+ private:
+  QFontMetrics metrics_;
+  QFontMetricsF advance_metrics_;
+  int margins_;
+  std::array<qreal, 0x300> advances_;  // Latin letters and signs, measured when first met
+  QHash<QString, int> widths_;
+};
+
+int Indent_Of(const QTreeWidget& tree, const QTreeWidgetItem* item)
 {
-  const int levels = Depth_Of(item) + (tree.rootIsDecorated() ? 1 : 0);
-  return levels * tree.indentation() + Item_Text_Width(tree, item->text(0));
+  return (Depth_Of(item) + (tree.rootIsDecorated() ? 1 : 0)) * tree.indentation();
 }
 
 // The tree's width for its lines while its vertical scroll bar is shown.
@@ -57,11 +109,18 @@ int Line_Room(const QTreeWidget& tree)
 void Fit_Tree_Lines(QTreeWidget& tree)
 {
   const int room = Line_Room(tree);
+  Line_Widths widths(tree);
   int widest = 0;
   for (QTreeWidgetItemIterator line(&tree); *line; ++line) {
-    const int end = Line_End(tree, *line);
+    const QString text = (*line)->text(0);
+    const int indent = Indent_Of(tree, *line);
+    const std::optional<int> at_most = widths.At_Most(text);
+    // A line that surely fits needs no tool tip and cannot widen the column beyond the tree.
+    const bool fits = at_most && indent + *at_most <= room;
+    const int end = fits ? 0 : indent + widths.Of(text);
     widest = std::max(widest, end);
-    (*line)->setToolTip(0, end > room ? (*line)->text(0) : QString());
+    const QString tip = end > room ? text : QString();
+    if ((*line)->toolTip(0) != tip) (*line)->setToolTip(0, tip);  // an unchanged line tells the tree nothing
   }
   QHeaderView* header = tree.header();
   header->setStretchLastSection(false);

@@ -56,10 +56,5 @@ void Fit_Module_Columns(Column_Grid* grid, int name_col)
 void Fill_Grid_Rows(Column_Grid* grid, const std::vector<std::vector<std::string>>& rows)
 {
   grid->Set_RowCount(1 + std::max<int>(1, static_cast<int>(rows.size())));
-  static const std::vector<std::string> blank;
-  for (int row = 1; row < grid->RowCount(); ++row) {
-    const std::vector<std::string>& texts = static_cast<size_t>(row - 1) < rows.size() ? rows[static_cast<size_t>(row - 1)] : blank;
-    for (int col = 0; col < grid->ColCount(); ++col)
-      grid->Set_Cells(col, row, static_cast<size_t>(col) < texts.size() ? texts[static_cast<size_t>(col)] : std::string());
-  }
+  grid->Table().Fill_Rows(1, rows);
 }

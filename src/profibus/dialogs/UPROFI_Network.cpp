@@ -39,6 +39,19 @@ QPushButton* Panel_Button(QWidget* parent, const char* name, int top)
   return Place<QPushButton>(parent, name, 12, top, Panel_Button_Width, Button_Height);
 }
 
+QFileDialog* Make_Open_GSD(QWidget* parent)
+{
+  auto* dialog = new QFileDialog(parent);
+  dialog->setObjectName("OpenGSD");
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setDefaultSuffix("gsd");
+  dialog->setNameFilters({"GSD file (*.gsd)", "Any file (*)"});
+  dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+  return dialog;
+}
+
 }  // namespace
 
 std::vector<TFPROFI_Network::Placed_Control> TFPROFI_Network::Model_Group(int model) const
@@ -53,7 +66,8 @@ std::vector<TFPROFI_Network::Placed_Control> TFPROFI_Network::Model_Group(int mo
   return {};
 }
 
-TFPROFI_Network::TFPROFI_Network(QWidget* parent) : Dialog_Frame("FPROFI_Network", parent)
+TFPROFI_Network::TFPROFI_Network(QWidget* parent)
+    : Dialog_Frame("FPROFI_Network", parent), OpenGSD([this] { return Make_Open_GSD(this); })
 {
   const int body_top = Title_Height + 8;
   const int body_height = Client_Height - Title_Height - Button_Panel_Height - 16;
@@ -61,6 +75,7 @@ TFPROFI_Network::TFPROFI_Network(QWidget* parent) : Dialog_Frame("FPROFI_Network
   L_Tree = Place<QLabel>(this, "L_Tree", 8, body_top, tree_width, 16);
   TW = Place<QTreeWidget>(this, "TW", 8, body_top + 18, tree_width, body_height - 18);
   TW->setHeaderHidden(true);
+  TW->setUniformRowHeights(true);  // every line is one line of text: the tree need not measure each
   Keep_Enter_In(TW);
   Panel_Right = Place<QFrame>(this, "Panel_Right", Client_Width - Panel_Width - 8, body_top, Panel_Width, body_height);
   L_Master_Options = Place<QLabel>(Panel_Right, "L_Master_Options", 16, 8, Panel_Button_Width, 16);
@@ -87,14 +102,6 @@ TFPROFI_Network::TFPROFI_Network(QWidget* parent) : Dialog_Frame("FPROFI_Network
   Btn_CAN_Send_Info = Panel_Button(Panel_Right, "Btn_CAN_Send_Info", 337);
   Btn_OK = Add_Panel_Button("Btn_OK", Client_Width - 2 * 112 - 16);
   Btn_Cancel = Add_Panel_Button("Btn_Cancel", Client_Width - 112 - 8);
-  OpenGSD = new QFileDialog(this);
-  OpenGSD->setObjectName("OpenGSD");
-  OpenGSD->setOption(QFileDialog::DontUseNativeDialog);
-  OpenGSD->setFileMode(QFileDialog::ExistingFile);
-  OpenGSD->setAcceptMode(QFileDialog::AcceptOpen);
-  OpenGSD->setDefaultSuffix("gsd");
-  OpenGSD->setNameFilters({"GSD file (*.gsd)", "Any file (*)"});
-  OpenGSD->setFilter(OpenGSD->filter() & ~QDir::CaseSensitive);
   connect(LbButton1, &QPushButton::clicked, this, &TFPROFI_Network::LbButton1Click);
   connect(LbButton2, &QPushButton::clicked, this, &TFPROFI_Network::LbButton2Click);
   connect(TW, &QTreeWidget::itemDoubleClicked, this, &TFPROFI_Network::LbButton2Click);
@@ -177,7 +184,10 @@ void TFPROFI_Network::FormShow()
 
 void TFPROFI_Network::Print_Tree()
 {
-  for (const Device& device : Devices) Add_Slave_Node(device);
+  QList<QTreeWidgetItem*> nodes;
+  nodes.reserve(static_cast<qsizetype>(Devices.size()));
+  for (const Device& device : Devices) nodes.append(Slave_Node(device));
+  Root()->addChildren(nodes);  // the tree takes the whole list at once
   Show_Tree();
 }
 
@@ -187,11 +197,17 @@ void TFPROFI_Network::Show_Tree()
   Fit_Tree_Lines(*TW);
 }
 
-void TFPROFI_Network::Add_Slave_Node(const Device& device)
+void TFPROFI_Network::Add_Slave_Node(const Device& device) { Root()->addChild(Slave_Node(device)); }
+
+QTreeWidgetItem* TFPROFI_Network::Slave_Node(const Device& device) const
 {
-  auto* node = new QTreeWidgetItem(Root());
-  for (int line = 0; line < Slave_Detail_Lines; ++line) new QTreeWidgetItem(node);
-  Write_Slave_Node(node, device);
+  // Built apart from the tree, so that no line tells the tree of its text on its own.
+  const Slave_Tree_Texts texts = Slave_Texts(Model_Type, device);
+  auto* node = new QTreeWidgetItem(QStringList{Q(texts.Node)});
+  QList<QTreeWidgetItem*> lines;
+  for (const std::string& detail : texts.Details) lines.append(new QTreeWidgetItem(QStringList{Q(detail)}));
+  node->addChildren(lines);
+  return node;
 }
 
 void TFPROFI_Network::Write_Slave_Node(QTreeWidgetItem* node, const Device& device)

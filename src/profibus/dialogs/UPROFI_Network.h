@@ -4,6 +4,7 @@
 // tables or the CAN frames of the slaves. The files are loaded when the page opens and written only
 // on OK. What it opens is reached through `Actions` (see profibus/UPROFI_Network_Actions.h).
 #include "platform/qt/Dialog_Frame.h"
+#include "platform/qt/On_Demand.h"
 #include "profibus/UNet_Files.h"
 #include "profibus/UPROFI_Network.h"
 #include "profibus/UPROFI_Network_Actions.h"
@@ -56,7 +57,8 @@ class TFPROFI_Network : public Dialog_Frame {
   QPushButton* Btn_CAN_Send_Info;
   QPushButton* Btn_OK;
   QPushButton* Btn_Cancel;
-  QFileDialog* OpenGSD;
+  // The open dialog of Add Slave, built when first shown.
+  On_Demand<QFileDialog> OpenGSD;
 
   // The page's operations, as its buttons and the tree run them.
   void FormShow();
@@ -85,6 +87,8 @@ class TFPROFI_Network : public Dialog_Frame {
   Network_File_Paths Paths() const;
   QTreeWidgetItem* Root() const;
   void Add_Slave_Node(const Device& device);
+  // The slave's node with its nine detail lines, not yet in the tree.
+  QTreeWidgetItem* Slave_Node(const Device& device) const;
   void Write_Slave_Node(QTreeWidgetItem* node, const Device& device);
   // Expanded, every line readable whole (scrolled to, or as its tool tip).
   void Show_Tree();

@@ -4,6 +4,7 @@
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
 #include "platform/Message_Box.h"
+#include "platform/qt/Clipped_Label.h"
 #include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Texts.h"
 #include "profibus/Slave_Texts.h"
@@ -122,9 +123,10 @@ void TFProfi_Dev::Build_Header()
 void TFProfi_Dev::Build_Module_Selection()
 {
   QWidget* page = AdvTabSheet1;
-  QLabel** header[] = {&L_Model_Name1, &L_Vendor_Name1, &L_Ident_Number1, &L_GSD_File_Name1, &L_Prm_Data_Len1, &L_Prm_Data1};
-  const char* header_names[] = {"L_Model_Name1", "L_Vendor_Name1", "L_Ident_Number1", "L_GSD_File_Name1", "L_Prm_Data_Len1", "L_Prm_Data1"};
-  for (int i = 0; i < 6; ++i) *header[i] = Place<QLabel>(page, header_names[i], 8, 4 + 16 * i, i == 5 ? 960 : 480, 16);
+  QLabel** header[] = {&L_Model_Name1, &L_Vendor_Name1, &L_Ident_Number1, &L_GSD_File_Name1, &L_Prm_Data_Len1};
+  const char* header_names[] = {"L_Model_Name1", "L_Vendor_Name1", "L_Ident_Number1", "L_GSD_File_Name1", "L_Prm_Data_Len1"};
+  for (int i = 0; i < 5; ++i) *header[i] = Place<QLabel>(page, header_names[i], 8, 4 + 16 * i, 480, 16);
+  L_Prm_Data1 = Place<Clipped_Label>(page, "L_Prm_Data1", 8, 4 + 16 * 5, 960, 16);  // a byte list of any length
   CB_Read_Mod_Conf = Place<QCheckBox>(page, "CB_Read_Mod_Conf", 500, 36, 360, 20);
   CB_SendBroadcast = Place<QCheckBox>(page, "CB_SendBroadcast", 780, 4, 200, 20);
   L_Select_Modules = Place<QLabel>(page, "L_Select_Modules", 8, 106, 300, 16);
@@ -436,7 +438,7 @@ void TFProfi_Dev::FormShow()
     GSDFile.Data_Usr_PRM_Manually = App_Data_Usr_PRM_Manually;
     CB_Use_PRM_Man->setChecked(GSDFile.Use_Usr_PRM_Manually);
     Show_Manual_Prm_Labels();
-    Full_Refresh();
+    Show_Selection();  // the full refresh again: the file's modules stand as shown
   }
   CB_Read_Mod_ConfClick();
   Apply_Options_Layout();
@@ -444,8 +446,13 @@ void TFProfi_Dev::FormShow()
 
 void TFProfi_Dev::Full_Refresh()
 {
-  Show_Main_Object_GSD();
   Show_GSD_Modules();
+  Show_Selection();
+}
+
+void TFProfi_Dev::Show_Selection()
+{
+  Show_Main_Object_GSD();
   Show_Selected_Modules();
   Module_Page->Show_All();
   User_Page->Show_All();

@@ -174,7 +174,10 @@ class TFProfi_Dev : public Dialog_Frame {
   void Build_Capabilities();
   void Build_Options();
   void Set_Controls(const Slave_Editor_Input& in);
+  // The file's modules and then Show_Selection; Show_Selection: what follows the selection (its header
+  // labels and limits, the selected modules, both parameter pages).
   void Full_Refresh();
+  void Show_Selection();
   void Show_Capabilities();
   void Show_Manual_Prm_Labels();
   void Apply_Options_Layout();

@@ -44,6 +44,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -107,7 +109,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
   actions.BACnet_Access = [] { Show_BACnet_Rules(); };
   actions.Set_BACnet_Access = [] { FBACnetAccess->exec(); };
   actions.Choose_Object_Map_File = [&window](const std::string& folder) {
-    return Run_Save_Dialog(window.SD1, "CSV (MS-DOS) (*.csv)", "", folder).value_or("");
+    return Run_Save_Dialog(window.SD1.get(), "CSV (MS-DOS) (*.csv)", "", folder).value_or("");
   };
   actions.Export_Object_Map = [](const std::string& file_name) {
     Export_BACnet_Objects_Map(Model_Type, Path_Project, file_name);
@@ -116,7 +118,7 @@ void Connect_Main_Window(TFFabrivoneFirmWare& window)
     GSDML_Questions ask;
     ask.User_Part = [](const std::string& fix1, const std::string& fix2) { return FProfinetFileName->Ask_User_Part(fix1, fix2); };
     ask.Save_Path = [&window](const std::string& filter, const std::string& file_name, const std::string& folder) {
-      return Run_Save_Dialog(window.SD_Profinet_XML, filter, file_name, folder);
+      return Run_Save_Dialog(window.SD_Profinet_XML.get(), filter, file_name, folder);
     };
     Create_PROFINET_XML(Model_Type, Path_Project, ask);
   };
@@ -166,18 +168,32 @@ void Connect_Network_Page(TFPROFI_Network& page)
   Connect_CAN_Dialogs(actions);
 }
 
-}  // namespace
+// How long start-up waits for the window system to show the main window before it goes on.
+constexpr int Expose_Wait_Ms = 2000;
 
-void Set_Application_Rules(QApplication& app)
+bool Exposed(const QWidget& window) { return window.windowHandle() && window.windowHandle()->isExposed(); }
+
+// Shows the window and lets the window system expose it; the expose paints it. Nothing the user does
+// is handled meanwhile.
+void Show_Painted(QWidget& window)
 {
-  app.setQuitOnLastWindowClosed(false);
-  QApplication::setFont(Dialog_Font());
+  window.show();
+  QTimer give_up;
+  give_up.setSingleShot(true);
+  give_up.start(Expose_Wait_Ms);  // a window system that never exposes the window does not hold up the start
+  while (!Exposed(window) && give_up.isActive())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
-void Create_All_Dialogs(const std::string& exe_dir)
+void Create_Main_Window(const std::string& exe_dir)
 {
   Create_Dialog(FFabrivoneFirmWare);
   Start_Main_Window(*FFabrivoneFirmWare, exe_dir);
+}
+
+// Every dialog after the main window, in their order, and what joins them.
+void Create_Other_Dialogs()
+{
   Create_Dialog(Fsaveproj, FFabrivoneFirmWare);
   Create_Dialog(FAbout, FFabrivoneFirmWare);
   Create_Dialog(Fpargen, FFabrivoneFirmWare);
@@ -209,6 +225,30 @@ void Create_All_Dialogs(const std::string& exe_dir)
   Create_Dialog(FBoot, FFabrivoneFirmWare);
   Connect_Main_Window(*FFabrivoneFirmWare);
   Connect_Network_Page(*FPROFI_Network);
+}
+
+}  // namespace
+
+void Set_Application_Rules(QApplication& app)
+{
+  app.setQuitOnLastWindowClosed(false);
+  QApplication::setFont(Dialog_Font());
+}
+
+void Create_All_Dialogs(const std::string& exe_dir)
+{
+  Create_Main_Window(exe_dir);
+  Create_Other_Dialogs();
+}
+
+void Start_Windows(const std::string& exe_dir)
+{
+  Create_Main_Window(exe_dir);
+  Show_Painted(*FFabrivoneFirmWare);
+  Create_Other_Dialogs();
+  // Opening any modal dialog polishes every window's controls that are not polished yet: done here,
+  // the first page the user opens does not wait for the controls of all the others.
+  for (QDialog* dialog : FFabrivoneFirmWare->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) dialog->ensurePolished();
 }
 
 void Free_All_Dialogs()

@@ -14,4 +14,8 @@ void Set_Application_Rules(QApplication& app);
 // Creates the main window and then every dialog, owned by the main window (so each stays above it),
 // and joins them; the main window's close saves the settings and ends the event loop.
 void Create_All_Dialogs(const std::string& exe_dir);
+// The program's start-up: Create_All_Dialogs, with the main window shown and painted as soon as it is
+// built (settings read, language loaded, last project restored), before the other dialogs are created
+// in their order. The user's input waits in the queue until every dialog exists.
+void Start_Windows(const std::string& exe_dir);
 void Free_All_Dialogs();

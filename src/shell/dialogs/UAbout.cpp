@@ -5,6 +5,8 @@
 #include "platform/qt/Dialog_Frame.h"
 #include "shell/Main_Steps.h"
 
+#include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -56,7 +58,10 @@ QLabel* Make_Link_Label(QWidget* parent, const char* name, int left, int top, co
 {
   auto* label = Place<QLabel>(parent, name, left, top, 438 - left, 13);
   label->setText(text);
-  label->setStyleSheet("color: blue; text-decoration: underline");
+  Set_Text_Colour(label, Qt::blue);
+  QFont font = label->font();
+  font.setUnderline(true);
+  label->setFont(font);
   label->setCursor(Qt::PointingHandCursor);
   return label;
 }

@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -33,11 +35,26 @@ constexpr int Text_Project_Not_Valid = 21;
 constexpr int Text_Option_Not_Available = 712;
 constexpr int Text_File_Exists = 940;
 
-QToolButton* Make_Tool_Button(QWidget* parent, const char* name, int left, QStyle::StandardPixmap icon)
+constexpr int Tool_Icon_Size = 32;
+
+// The style's standard glyph in the one size the tool buttons show, from Qt's own image of that size
+// when there is one: the style reads a glyph in every size it has (128 pixels among them), which costs
+// more than building the rest of the window.
+QIcon Tool_Icon(const QWidget* parent, QStyle::StandardPixmap glyph, const char* image_32)
+{
+  if (image_32) {
+    const QIcon icon(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + QLatin1String(image_32));
+    if (!icon.availableSizes().isEmpty()) return icon;
+  }
+  return parent->style()->standardIcon(glyph);
+}
+
+QToolButton* Make_Tool_Button(QWidget* parent, const char* name, int left, QStyle::StandardPixmap glyph,
+                              const char* image_32)
 {
   auto* button = Place<QToolButton>(parent, name, left, 8, 50, 50);
-  button->setIcon(parent->style()->standardIcon(icon));
-  button->setIconSize(QSize(32, 32));
+  button->setIcon(Tool_Icon(parent, glyph, image_32));
+  button->setIconSize(QSize(Tool_Icon_Size, Tool_Icon_Size));
   return button;
 }
 
@@ -57,7 +74,12 @@ QLabel* Make_Label(QWidget* parent, const char* name, int left, int top, const Q
 
 }  // namespace
 
-TFFabrivoneFirmWare::TFFabrivoneFirmWare(QWidget* parent) : QWidget(parent)
+TFFabrivoneFirmWare::TFFabrivoneFirmWare(QWidget* parent)
+    : QWidget(parent),
+      SD1([this] { return Make_Save_Dialog(this, "SD1"); }),
+      SD_Profinet_XML([this] { return Make_Save_Dialog(this, "SD_Profinet_XML"); }),
+      SaveEDS([this] { return Make_Save_Dialog(this, "SaveEDS", "eds"); }),
+      SaveGDS([this] { return Make_Save_Dialog(this, "SaveGDS", "gsd"); })
 {
   setObjectName("FFabrivoneFirmWare");
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -73,15 +95,15 @@ TFFabrivoneFirmWare::TFFabrivoneFirmWare(QWidget* parent) : QWidget(parent)
   QFont code_font = L_SW_Code->font();
   code_font.setPixelSize(32);
   L_SW_Code->setFont(code_font);
-  L_SW_Code->setStyleSheet("color: gray");
+  Set_Text_Colour(L_SW_Code, QColor("gray"));
   L_SW_Desc = Make_Label(this, "L_SW_Desc", 16, 42);
   QFont desc_font = L_SW_Desc->font();
   desc_font.setBold(true);
   L_SW_Desc->setFont(desc_font);
 
-  Btn_Info = Make_Tool_Button(this, "Btn_Info", 516, QStyle::SP_MessageBoxInformation);
-  Btn_Opz = Make_Tool_Button(this, "Btn_Opz", 574, QStyle::SP_FileDialogDetailedView);
-  btn_Exit = Make_Tool_Button(this, "btn_Exit", 632, QStyle::SP_DialogCloseButton);
+  Btn_Info = Make_Tool_Button(this, "Btn_Info", 516, QStyle::SP_MessageBoxInformation, nullptr);
+  Btn_Opz = Make_Tool_Button(this, "Btn_Opz", 574, QStyle::SP_FileDialogDetailedView, "viewdetailed-32.png");
+  btn_Exit = Make_Tool_Button(this, "btn_Exit", 632, QStyle::SP_DialogCloseButton, "standardbutton-close-32.png");
 
   LL_Update = Make_Label(this, "LL_Update", 192, 19);
   LL_Update->setTextFormat(Qt::RichText);
@@ -117,10 +139,6 @@ TFFabrivoneFirmWare::TFFabrivoneFirmWare(QWidget* parent) : QWidget(parent)
   Timer_Update = new QTimer(this);
   Timer_Update->setObjectName("Timer_Update");
   Timer_Update->setInterval(First_Update_Check_Ms);
-  SD1 = Make_Save_Dialog(this, "SD1");
-  SD_Profinet_XML = Make_Save_Dialog(this, "SD_Profinet_XML");
-  SaveEDS = Make_Save_Dialog(this, "SaveEDS", "eds");
-  SaveGDS = Make_Save_Dialog(this, "SaveGDS", "gsd");
 
   Set_Model_Texts();
   setWindowTitle(Q(SW_Title));
@@ -312,12 +330,12 @@ void TFFabrivoneFirmWare::BACnet_Objects_Map()
 
 void TFFabrivoneFirmWare::Crea_EDS()
 {
-  const std::optional<std::string> path = Run_Save_Dialog(SaveEDS, "Electronic Data Sheet (*.eds)", "", Path_Project);
+  const std::optional<std::string> path = Run_Save_Dialog(SaveEDS.get(), "Electronic Data Sheet (*.eds)", "", Path_Project);
   if (path) Create_EDS_File(*path);
 }
 
 void TFFabrivoneFirmWare::Crea_Gds()
 {
-  const std::optional<std::string> path = Run_Save_Dialog(SaveGDS, "Generic Station Description (*.gsd)", "", Path_Project);
+  const std::optional<std::string> path = Run_Save_Dialog(SaveGDS.get(), "Generic Station Description (*.gsd)", "", Path_Project);
   if (path) Create_GSD_File(*path);
 }

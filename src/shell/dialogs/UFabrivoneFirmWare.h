@@ -1,5 +1,6 @@
 #pragma once
 // The main window: the numbered steps of a configuration, the tool buttons and the update link.
+#include "platform/qt/On_Demand.h"
 #include "shell/Main_Steps.h"
 
 #include <QWidget>
@@ -79,10 +80,11 @@ class TFFabrivoneFirmWare : public QWidget {
   QFrame* Bevel_Line;
   QFrame* P_Bottom;
   QTimer* Timer_Update;
-  QFileDialog* SD1;  // the BACnet object map
-  QFileDialog* SD_Profinet_XML;
-  QFileDialog* SaveEDS;
-  QFileDialog* SaveGDS;
+  // The save dialogs, built when first shown.
+  On_Demand<QFileDialog> SD1;  // the BACnet object map
+  On_Demand<QFileDialog> SD_Profinet_XML;
+  On_Demand<QFileDialog> SaveEDS;
+  On_Demand<QFileDialog> SaveGDS;
 
   void btn_str_lng1aClick(QPushButton* button);
   void CreateBinaClick();

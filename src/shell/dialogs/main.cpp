@@ -3,6 +3,7 @@
 // close the windows as a user would), with exit code 0.
 #include "base/Model_Table.h"
 #include "platform/File_Io.h"
+#include "platform/Kept_Memory.h"
 #include "platform/qt/Close_Signals.h"
 #include "platform/qt/Qt_Message_Box.h"
 #include "shell/dialogs/Startup.h"
@@ -12,16 +13,16 @@
 
 int main(int argc, char** argv)
 {
+  Keep_Freed_Memory();
   Catch_Close_Signals();
   QApplication app(argc, argv);
   Set_Application_Rules(app);
-  Close_Windows_On_Signals(app);
   Model_Type = FABRIVO_MODEL_TYPE;
   Qt_Message_Presenter presenter(QString::fromLatin1(Application_Title));
   Set_Message_Presenter(&presenter);
-  Create_All_Dialogs(Program_Directory());
+  Start_Windows(Program_Directory());
   presenter.Set_Parent(FFabrivoneFirmWare);
-  FFabrivoneFirmWare->show();
+  Close_Windows_On_Signals(app);  // a signal caught during the start waits until every window exists
   const int result = QApplication::exec();
   Free_All_Dialogs();
   Set_Message_Presenter(nullptr);

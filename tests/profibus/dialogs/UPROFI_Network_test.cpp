@@ -219,7 +219,7 @@ TEST_F(Network_Page, AddPicksAFileInTheOpenDialogAndModifyRewritesTheNode)
   QTimer::singleShot(0, page_.get(), [&] {
     initial_folder = page_->OpenGSD->directory().absolutePath();
     page_->OpenGSD->selectFile(QString::fromStdString(source));
-    static_cast<QDialog*>(page_->OpenGSD)->accept();
+    static_cast<QDialog*>(page_->OpenGSD.get())->accept();
   });
   Button("LbButton1")->click();
   EXPECT_EQ(initial_folder.toStdString(), Join_Path(project_, "GSD_File"));

@@ -14,12 +14,17 @@
 #include "support/Widget_Finder.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <QChildEvent>
+#include <QWindow>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,7 +62,58 @@ class Startup_Test : public ::testing::Test {
   std::filesystem::path dir = folder.Path();
 };
 
+// Notes, in order, the windows that become children of the main window and when the main window is
+// first exposed (the expose paints it).
+class Start_Order : public QObject {
+ public:
+  Start_Order() { qApp->installEventFilter(this); }
+  ~Start_Order() override { qApp->removeEventFilter(this); }
+  // The forms created under the main window, in their order, and how many of them existed at the
+  // main window's first expose.
+  std::vector<std::string> Forms() const
+  {
+    std::vector<std::string> names;
+    for (QObject* child : children_)
+      if (qobject_cast<QDialog*>(child)) names.push_back(child->objectName().toStdString());
+    return names;
+  }
+  int Forms_At_Expose() const { return forms_at_expose_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::ChildAdded && watched == FFabrivoneFirmWare && FFabrivoneFirmWare) {
+      QObject* child = static_cast<QChildEvent*>(event)->child();  // a window is told of more than once
+      if (std::find(children_.begin(), children_.end(), child) == children_.end()) children_.push_back(child);
+    }
+    if (event->type() == QEvent::Expose && forms_at_expose_ < 0 && FFabrivoneFirmWare &&
+        watched == FFabrivoneFirmWare->windowHandle())
+      forms_at_expose_ = static_cast<int>(Forms().size());
+    return false;
+  }
+
+ private:
+  std::vector<QObject*> children_;
+  int forms_at_expose_ = -1;
+};
+
 }  // namespace
+
+TEST_F(Startup_Test, StartWindowsPaintsTheMainWindowAndThenCreatesEveryFormInItsOrder)
+{
+  Start_Order order;
+  Start_Windows(dir.string());
+  EXPECT_TRUE(FFabrivoneFirmWare->isVisible());
+  EXPECT_EQ(order.Forms_At_Expose(), 0) << "the main window is painted before the other forms exist";
+  const std::vector<std::string> spec_order = {
+      "Fsaveproj",         "FAbout",          "Fpargen",          "FBootSer",         "FBootTCP",
+      "FPROFI_Network",    "FProfi_Dev",      "FPing",            "FMasterOptions",   "FAddModule",
+      "FAddUsrPrm",        "FMoveModule",     "FDefOffset",       "FProfinetFileName", "FOpenConf",
+      "FPingExecute",      "FSetting",        "FBACnetSetAccess", "FBACnet_Eng_Unit", "FSet_PDO_Access",
+      "FSet_SDO_Client_Access", "FSet_SDO_Server_Access", "FBACnetAccess", "FBootCAN", "FCAN_Rec_Frames",
+      "FRec_Info",         "FCAN_Send_Frame", "F_Sen_Info",       "FBoot"};
+  EXPECT_EQ(order.Forms(), spec_order);
+}
 
 TEST_F(Startup_Test, CreatesTheFoldersAndRestoresTheLastProjectInTheChosenLanguage)
 {

@@ -398,7 +398,7 @@ std::string Cut_Values(Column_Grid* grid, const std::vector<std::pair<int, std::
   std::string cut;
   for (const auto& [col, value] : values) {
     const int needed = form_check::Item_Text_Width(grid, QString::fromStdString(value));
-    const int has = grid->columnWidth(col - grid->Fixed_Cols());
+    const int has = grid->Column_Hidden(col) ? 0 : grid->Col_Width(col);  // also for a grid on a page not shown
     if (needed > has) cut += "\n  " + grid->objectName().toStdString() + " \"" + grid->Cells(col, 0) + "\": \"" + value + "\" needs " +
                              std::to_string(needed) + " px, has " + std::to_string(has);
   }

@@ -1,0 +1,207 @@
+// The configurator's start-up as the user waits for it. Each iteration starts a fresh process that runs
+// the program's real start-up (Start_Windows, as main does) in a program folder with its settings, a
+// language file of every text and the last project, and, beside it, a fresh process that shows a bare Qt
+// window with a dozen buttons. Both are timed in CPU time of the whole process, from the application
+// object to the window shown and painted (the expose that paints it handled).
+//
+// Time: the configurator's main window painted. Counters: the bare window (bare_ms) and the ratio of
+// the two; ready_ms and ready_ratio when every form exists (the program takes the user's first input);
+// process_ms and process_ratio with loading the program included (the CPU time of each whole process
+// at the paint).
+#include "Paint_Wait.h"
+#include "platform/File_Io.h"
+#include "platform/Kept_Memory.h"
+#include "platform/Message_Box.h"
+#include "platform/qt/Qt_Message_Box.h"
+#include "base/Model_Table.h"
+#include "base/ULanguage.h"
+#include "base/USetting.h"
+#include "shell/dialogs/Startup.h"
+#include "shell/dialogs/UFabrivoneFirmWare.h"
+#include "support/Temp_Folder.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// `--start-once configurator|bare FOLDER` runs one start-up and prints its figures; `--fill FOLDER`
+// writes the program folder that the benchmark uses, so that one start-up can be profiled on its own:
+//   startup_bench --fill /tmp/f && valgrind --tool=callgrind startup_bench --start-once configurator /tmp/f
+constexpr const char* Child_Flag = "--start-once";
+constexpr const char* Fill_Flag = "--fill";
+
+// Notes the process's CPU time when the first window that the window system exposes has been painted.
+class Timed_Application : public QApplication {
+ public:
+  Timed_Application(int& argc, char** argv) : QApplication(argc, argv) {}
+  double Painted_At() const { return painted_at_; }
+
+  bool notify(QObject* receiver, QEvent* event) override
+  {
+    const bool handled = QApplication::notify(receiver, event);
+    if (painted_at_ < 0 && event->type() == QEvent::Expose) {
+      auto* window = qobject_cast<QWindow*>(receiver);
+      if (window && window->isExposed()) painted_at_ = Process_Cpu_Ms();
+    }
+    return handled;
+  }
+
+ private:
+  double painted_at_ = -1;
+};
+
+// A program folder as a user's: the settings name the last project and a language whose file holds
+// every text.
+void Fill_Program_Folder(const std::string& folder)
+{
+  const std::filesystem::path dir = folder;
+  std::filesystem::create_directories(dir / "PROJECTS" / "Plant" / "bin");
+  std::filesystem::create_directories(dir / "LANGUAGE");
+  std::string language;
+  for (int index = 0; index < Lang_Count; ++index)
+    language += "STR" + std::to_string(index) + " = " + Lang(index) + "\r\n";
+  Write_File_Atomic((dir / "LANGUAGE" / "Italiano.lng").string(), language);
+  Program_Settings settings;
+  settings.name_project = "Plant";
+  settings.language_name = "Italiano";
+  Write_Setting_File(settings, folder, Model_Type);
+}
+
+// Prints the CPU times from `start` (the application object) to the painted window and to `ready`, and
+// the process's CPU time at the paint; the exit code tells whether the window was painted.
+int Report(double start, double painted_at, double ready)
+{
+  std::printf("%.3f %.3f %.3f\n", painted_at - start, ready - start, painted_at);
+  return painted_at < 0 ? 1 : 0;
+}
+
+int Start_Configurator(int argc, char** argv, const char* program_folder)
+{
+  const double start = Process_Cpu_Ms();
+  Timed_Application app(argc, argv);
+  Set_Application_Rules(app);
+  Model_Type = 13;
+  Qt_Message_Presenter presenter(QString::fromLatin1(Application_Title));
+  Set_Message_Presenter(&presenter);
+  Start_Windows(program_folder);
+  presenter.Set_Parent(FFabrivoneFirmWare);
+  const double ready = Process_Cpu_Ms();
+  Free_All_Dialogs();
+  Set_Message_Presenter(nullptr);
+  return Report(start, app.Painted_At(), ready);
+}
+
+int Start_Bare_Window(int argc, char** argv)
+{
+  const double start = Process_Cpu_Ms();
+  Timed_Application app(argc, argv);
+  QWidget window;
+  window.setFixedSize(694, 402);
+  for (int i = 0; i < 12; ++i) {
+    auto* button = new QPushButton(QString("Button %1").arg(i + 1), &window);
+    button->setGeometry(80 + (i % 2) * 178, 112 + (i / 2) * 44, 170, 36);
+  }
+  window.show();
+  for (int turn = 0; turn < 100000 && app.Painted_At() < 0; ++turn) QCoreApplication::processEvents();
+  return Report(start, app.Painted_At(), app.Painted_At());
+}
+
+struct Child_Run {
+  bool ok = false;
+  double painted_ms = 0;  // from the application object to the painted window
+  double ready_ms = 0;    // from the application object to every form created
+  double process_ms = 0;  // the whole process until the paint, loading the program included
+};
+
+// Runs this program once more in the given mode and reads what it measured.
+Child_Run Run_Child(const std::string& mode, const std::string& folder)
+{
+  Child_Run run;
+  int out[2];
+  if (pipe(out) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string self = "/proc/self/exe";
+  std::string flag = Child_Flag, mode_arg = mode, folder_arg = folder;
+  char* args[] = {self.data(), flag.data(), mode_arg.data(), folder_arg.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[128];
+  for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return run;
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+           std::sscanf(text.c_str(), "%lf %lf %lf", &run.painted_ms, &run.ready_ms, &run.process_ms) == 3;
+  return run;
+}
+
+void Start_Up_Beside_Bare_Window(benchmark::State& state)
+{
+  Temp_Folder program_folder("startup_bench");
+  Fill_Program_Folder(program_folder.Path());
+  Child_Run sum_bare, sum_start;
+  for (auto _ : state) {
+    const Child_Run bare = Run_Child("bare", program_folder.Path());
+    const Child_Run start = Run_Child("configurator", program_folder.Path());
+    if (!bare.ok || !start.ok) {
+      state.SkipWithError("a start-up did not paint its window");
+      return;
+    }
+    state.SetIterationTime(start.painted_ms / 1e3);
+    sum_bare.painted_ms += bare.painted_ms;
+    sum_bare.process_ms += bare.process_ms;
+    sum_start.painted_ms += start.painted_ms;
+    sum_start.ready_ms += start.ready_ms;
+    sum_start.process_ms += start.process_ms;
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["bare_ms"] = sum_bare.painted_ms / iterations;
+  state.counters["ratio"] = sum_start.painted_ms / sum_bare.painted_ms;
+  state.counters["ready_ms"] = sum_start.ready_ms / iterations;
+  state.counters["ready_ratio"] = sum_start.ready_ms / sum_bare.painted_ms;
+  state.counters["process_ms"] = sum_start.process_ms / iterations;
+  state.counters["process_ratio"] = sum_start.process_ms / sum_bare.process_ms;
+}
+BENCHMARK(Start_Up_Beside_Bare_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  Keep_Freed_Memory();  // as the program's main
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc == 4 && std::strcmp(argv[1], Child_Flag) == 0) {
+    int qt_argc = 1;
+    return std::strcmp(argv[2], "bare") == 0 ? Start_Bare_Window(qt_argc, argv) : Start_Configurator(qt_argc, argv, argv[3]);
+  }
+  Model_Type = 13;
+  Load_Default_Language();
+  if (argc == 3 && std::strcmp(argv[1], Fill_Flag) == 0) {
+    Fill_Program_Folder(argv[2]);
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
