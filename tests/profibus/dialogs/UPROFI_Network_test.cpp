@@ -9,12 +9,11 @@
 #include "profibus/dialogs/UMasterOptions.h"
 #include "shell/Project_Folder_Fixture.h"
 #include "support/Expect_File_Bytes.h"
+#include "support/Qt_Wait.h"
 #include "support/Widget_Finder.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,10 +250,7 @@ TEST_F(Network_Page, TheOpenDialogOffersGsdFilesInAnyLetterCase)
   ASSERT_NE(model, nullptr);
   page_->OpenGSD->setDirectory(QString::fromStdString(folder));
   const QModelIndex root = model->index(QString::fromStdString(folder));
-  for (int wait = 0; wait < 200 && model->rowCount(root) < 3; ++wait) {
-    QCoreApplication::processEvents();
-    QThread::msleep(10);
-  }
+  EXPECT_TRUE(Process_Events_Until([&] { return model->rowCount(root) >= 3; })) << "the folder was not listed";
   QStringList offered;
   for (int row = 0; row < model->rowCount(root); ++row) offered << model->index(row, 0, root).data().toString();
   offered.sort();
