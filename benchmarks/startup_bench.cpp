@@ -4,10 +4,10 @@
 // window with a dozen buttons. Both are timed in CPU time of the whole process, from the application
 // object to the window shown and painted (the expose that paints it handled).
 //
-// Time: the configurator's main window painted. Counters: the bare window (bare_ms) and the ratio of
-// the two; ready_ms and ready_ratio when every form exists (the program takes the user's first input);
-// process_ms and process_ratio with loading the program included (the CPU time of each whole process
-// at the paint).
+// Time: the configurator's main window painted (its mean). Counters, each the median over the runs:
+// the main window painted (painted_ms), the bare window (bare_ms) and the ratio of the two; ready_ms
+// and ready_ratio when every form exists (the program takes the user's first input); process_ms and
+// process_ratio with loading the program included (the CPU time of each whole process at the paint).
 #include "Paint_Wait.h"
 #include "platform/File_Io.h"
 #include "platform/Kept_Memory.h"
@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +34,7 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -155,11 +157,20 @@ Child_Run Run_Child(const std::string& mode, const std::string& folder)
   return run;
 }
 
+// The middle value: a start-up that the machine happened to hold up moves it less than the mean.
+double Median(std::vector<double> values)
+{
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
 void Start_Up_Beside_Bare_Window(benchmark::State& state)
 {
   Temp_Folder program_folder("startup_bench");
   Fill_Program_Folder(program_folder.Path());
-  Child_Run sum_bare, sum_start;
+  std::vector<double> bare_painted, bare_process, painted, ready, process;
   for (auto _ : state) {
     const Child_Run bare = Run_Child("bare", program_folder.Path());
     const Child_Run start = Run_Child("configurator", program_folder.Path());
@@ -168,21 +179,22 @@ void Start_Up_Beside_Bare_Window(benchmark::State& state)
       return;
     }
     state.SetIterationTime(start.painted_ms / 1e3);
-    sum_bare.painted_ms += bare.painted_ms;
-    sum_bare.process_ms += bare.process_ms;
-    sum_start.painted_ms += start.painted_ms;
-    sum_start.ready_ms += start.ready_ms;
-    sum_start.process_ms += start.process_ms;
+    bare_painted.push_back(bare.painted_ms);
+    bare_process.push_back(bare.process_ms);
+    painted.push_back(start.painted_ms);
+    ready.push_back(start.ready_ms);
+    process.push_back(start.process_ms);
   }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["bare_ms"] = sum_bare.painted_ms / iterations;
-  state.counters["ratio"] = sum_start.painted_ms / sum_bare.painted_ms;
-  state.counters["ready_ms"] = sum_start.ready_ms / iterations;
-  state.counters["ready_ratio"] = sum_start.ready_ms / sum_bare.painted_ms;
-  state.counters["process_ms"] = sum_start.process_ms / iterations;
-  state.counters["process_ratio"] = sum_start.process_ms / sum_bare.process_ms;
+  const double bare_ms = Median(bare_painted);
+  state.counters["bare_ms"] = bare_ms;
+  state.counters["painted_ms"] = Median(painted);
+  state.counters["ratio"] = Median(painted) / bare_ms;
+  state.counters["ready_ms"] = Median(ready);
+  state.counters["ready_ratio"] = Median(ready) / bare_ms;
+  state.counters["process_ms"] = Median(process);
+  state.counters["process_ratio"] = Median(process) / Median(bare_process);
 }
-BENCHMARK(Start_Up_Beside_Bare_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(Start_Up_Beside_Bare_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

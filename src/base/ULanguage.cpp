@@ -64,10 +64,10 @@ std::optional<std::string> Line_Text(std::string_view line, size_t equal_sign)
 // One line of a language file: "STR", the index, " = ", the text. Any other line is a comment.
 std::optional<Language_Line> Read_Language_Line(std::string_view raw_line)
 {
-  std::string line = Trim(raw_line);
+  const std::string_view line = Trim_View(raw_line);
   if (!line.starts_with("STR")) return std::nullopt;
-  size_t equal_sign = line.find('=');
-  if (equal_sign == std::string::npos) return std::nullopt;
+  const size_t equal_sign = line.find('=');
+  if (equal_sign == std::string_view::npos) return std::nullopt;
   std::optional<int> index = Line_Index(line, equal_sign);
   if (!index) return std::nullopt;
   std::optional<std::string> text = Line_Text(line, equal_sign);
@@ -98,7 +98,7 @@ bool Load_Language_File(const std::string& file_name)
 {
   std::string content;
   if (!Read_Text_File(file_name, content)) return false;
-  for (const std::string& line : Split_Lines(content)) {
+  for (std::string_view line : Line_Views(content)) {
     if (std::optional<Language_Line> entry = Read_Language_Line(line)) {
       Lang_Strings[static_cast<size_t>(entry->index)] = std::move(entry->text);
     }

@@ -18,7 +18,11 @@ Grid_Cells::Grid_Cells(int col_count, int row_count) : col_count_(0), row_count_
 }
 
 Grid_Cells::Grid_Cells(const Grid_Cells& other)
-    : col_count_(other.col_count_), row_count_(other.row_count_), cells_(other.cells_), columns_(other.columns_)
+    : col_count_(other.col_count_),
+      row_count_(other.row_count_),
+      first_col_(other.first_col_),
+      data_rows_(other.data_rows_),
+      columns_(other.columns_)
 {
 }
 
@@ -27,7 +31,8 @@ Grid_Cells& Grid_Cells::operator=(const Grid_Cells& other)
   if (this != &other) {
     col_count_ = other.col_count_;
     row_count_ = other.row_count_;
-    cells_ = other.cells_;
+    first_col_ = other.first_col_;
+    data_rows_ = other.data_rows_;
     columns_ = other.columns_;
     Tell_Shape();
   }
@@ -52,16 +57,34 @@ void Grid_Cells::Set_RowCount(int row_count)
 
 void Grid_Cells::Resize(int col_count, int row_count)
 {
-  std::vector<std::string> cells(static_cast<size_t>(col_count) * row_count);
-  const int keep_cols = std::min(col_count, col_count_);
-  const int keep_rows = std::min(row_count, row_count_);
-  for (int row = 0; row < keep_rows; ++row)
-    for (int col = 0; col < keep_cols; ++col)
-      cells[static_cast<size_t>(row) * col_count + col] = std::move(At(col, row));
-  cells_ = std::move(cells);
+  first_col_.resize(static_cast<size_t>(row_count));
+  data_rows_.resize(static_cast<size_t>(row_count));
+  if (col_count != col_count_)
+    for (Data_Cells& data : data_rows_)
+      if (!data.empty()) data.resize(static_cast<size_t>(col_count - 1));
   col_count_ = col_count;
   row_count_ = row_count;
   columns_.resize(static_cast<size_t>(col_count));
+}
+
+const std::string& Grid_Cells::At(int col, int row) const
+{
+  if (col == 0) return first_col_[static_cast<size_t>(row)];
+  const Data_Cells& data = data_rows_[static_cast<size_t>(row)];
+  return data.empty() ? Empty_Text : data[static_cast<size_t>(col - 1)];
+}
+
+std::string& Grid_Cells::Writable_At(int col, int row)
+{
+  if (col == 0) return first_col_[static_cast<size_t>(row)];
+  Data_Cells& data = data_rows_[static_cast<size_t>(row)];
+  if (data.empty()) data.resize(static_cast<size_t>(col_count_ - 1));
+  return data[static_cast<size_t>(col - 1)];
+}
+
+void Grid_Cells::Clear_At(int col, int row)
+{
+  if (!At(col, row).empty()) Writable_At(col, row).clear();
 }
 
 bool Grid_Cells::Contains(int col, int row) const
@@ -77,7 +100,7 @@ const std::string& Grid_Cells::Cells(int col, int row) const
 void Grid_Cells::Set_Cells(int col, int row, std::string_view text)
 {
   if (!Contains(col, row) || At(col, row) == text) return;
-  At(col, row) = std::string(text);
+  Writable_At(col, row) = std::string(text);
   Tell_Rows(row, row);
 }
 
@@ -103,31 +126,28 @@ void Grid_Cells::Set_Items(int col, std::vector<std::string> items)
   if (col >= 0 && col < col_count_) columns_[static_cast<size_t>(col)].items = std::move(items);
 }
 
-void Grid_Cells::Copy_Row_Data(int from_row, int to_row)
-{
-  for (int col = 1; col < col_count_; ++col) At(col, to_row) = At(col, from_row);
-}
-
 void Grid_Cells::Delete_Row_Data(int row)
 {
   if (!Is_Data_Row(row)) return;
-  for (int r = row; r < row_count_ - 1; ++r) Copy_Row_Data(r + 1, r);
-  for (int col = 1; col < col_count_; ++col) At(col, row_count_ - 1).clear();
+  const auto first = data_rows_.begin() + row;
+  std::move(first + 1, data_rows_.end(), first);
+  data_rows_.back().clear();
   Tell_Rows(row, row_count_ - 1);
 }
 
 void Grid_Cells::Insert_Row_Data(int row)
 {
   if (!Is_Data_Row(row)) return;
-  for (int r = row_count_ - 2; r >= row; --r) Copy_Row_Data(r, r + 1);
-  for (int col = 1; col < col_count_; ++col) At(col, row).clear();
+  const auto first = data_rows_.begin() + row;
+  std::move_backward(first, data_rows_.end() - 1, data_rows_.end());
+  first->clear();
   Tell_Rows(row, row_count_ - 1);
 }
 
 void Grid_Cells::Clear_Row_Data(int row)
 {
   if (!Is_Data_Row(row)) return;
-  for (int col = 1; col < col_count_; ++col) At(col, row).clear();
+  data_rows_[static_cast<size_t>(row)].clear();
   Tell_Rows(row, row);
 }
 
@@ -142,7 +162,7 @@ void Grid_Cells::Set_Row_Data(int row, const std::vector<std::string>& texts)
 {
   if (!Is_Data_Row(row)) return;
   const int last = std::min(col_count_ - 1, static_cast<int>(texts.size()));
-  for (int col = 1; col <= last; ++col) At(col, row) = texts[static_cast<size_t>(col - 1)];
+  for (int col = 1; col <= last; ++col) Writable_At(col, row) = texts[static_cast<size_t>(col - 1)];
   Tell_Rows(row, row);
 }
 
@@ -154,8 +174,8 @@ void Grid_Cells::Fill_Rows(int first_row, const std::vector<std::vector<std::str
     const size_t given = static_cast<size_t>(row - first_row);
     for (int col = 0; col < col_count_; ++col) {
       const bool has_text = given < rows.size() && static_cast<size_t>(col) < rows[given].size();
-      if (has_text) At(col, row) = rows[given][static_cast<size_t>(col)];
-      else At(col, row).clear();
+      if (has_text) Writable_At(col, row) = rows[given][static_cast<size_t>(col)];
+      else Clear_At(col, row);
     }
   }
   Tell_Rows(first_row, row_count_ - 1);
@@ -164,8 +184,8 @@ void Grid_Cells::Fill_Rows(int first_row, const std::vector<std::vector<std::str
 void Grid_Cells::Clear_Numbered_Rows()
 {
   for (int row = 1; row < row_count_; ++row) {
-    At(0, row) = std::to_string(row);
-    for (int col = 1; col < col_count_; ++col) At(col, row).clear();
+    first_col_[static_cast<size_t>(row)] = std::to_string(row);
+    data_rows_[static_cast<size_t>(row)].clear();
   }
   if (row_count_ > 1) Tell_Rows(1, row_count_ - 1);
 }
@@ -189,8 +209,13 @@ std::string Grid_Cells::Toggled_Check(std::string_view text)
 
 bool Grid_Cells::operator==(const Grid_Cells& other) const
 {
-  return col_count_ == other.col_count_ && row_count_ == other.row_count_ && cells_ == other.cells_ &&
-         columns_ == other.columns_;
+  if (col_count_ != other.col_count_ || row_count_ != other.row_count_ || first_col_ != other.first_col_ ||
+      columns_ != other.columns_)
+    return false;
+  for (int row = 0; row < row_count_; ++row)
+    for (int col = 1; col < col_count_; ++col)
+      if (At(col, row) != other.At(col, row)) return false;
+  return true;
 }
 
 void Grid_Cells::Tell_Rows(int first_row, int last_row) const

@@ -92,17 +92,23 @@ class Grid_Cells {
     bool operator==(const Column&) const = default;
   };
 
+  // A row's data cells, columns 1 to ColCount - 1; a row without storage has them all empty, so that a
+  // table of many rows holds little more than its first column until its rows are filled.
+  using Data_Cells = std::vector<std::string>;
+
   bool Is_Data_Row(int row) const { return row >= 1 && row < row_count_; }
-  std::string& At(int col, int row) { return cells_[static_cast<size_t>(row) * col_count_ + col]; }
-  const std::string& At(int col, int row) const { return cells_[static_cast<size_t>(row) * col_count_ + col]; }
-  void Copy_Row_Data(int from_row, int to_row);
+  const std::string& At(int col, int row) const;
+  // The cell to write to; gives its row storage first.
+  std::string& Writable_At(int col, int row);
+  void Clear_At(int col, int row);
   void Resize(int col_count, int row_count);
   void Tell_Rows(int first_row, int last_row) const;
   void Tell_Shape() const;
 
   int col_count_;
   int row_count_;
-  std::vector<std::string> cells_;  // row by row
+  std::vector<std::string> first_col_;  // column 0, row by row
+  std::vector<Data_Cells> data_rows_;    // the other columns, row by row
   std::vector<Column> columns_;
   Grid_Observer* observer_ = nullptr;
 };

@@ -237,7 +237,13 @@ bool Read_Text_File(const std::string& path, std::string& text)
 
 std::vector<std::string> Split_Lines(std::string_view text)
 {
-  std::vector<std::string> lines;
+  const std::vector<std::string_view> lines = Line_Views(text);
+  return {lines.begin(), lines.end()};
+}
+
+std::vector<std::string_view> Line_Views(std::string_view text)
+{
+  std::vector<std::string_view> lines;
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' && text[i] != '\n') continue;

@@ -28,3 +28,5 @@ bool Read_Text_File(const std::string& path, std::string& text);
 
 // Splits at CR, LF or CR LF; a final line break does not start an empty line.
 std::vector<std::string> Split_Lines(std::string_view text);
+// The same lines as views into `text`, which must outlive them.
+std::vector<std::string_view> Line_Views(std::string_view text);

@@ -73,6 +73,18 @@ TEST(Grid_Cells, ResizingKeepsTheCellsThatStayAndEmptiesNewOnes)
   EXPECT_EQ(table.Cells(0, 2), "2");
 }
 
+TEST(Grid_Cells, TablesWithTheSameTextsAreEqualHoweverTheirCellsWereEmptied)
+{
+  Grid_Cells never_written(4, 6), written_and_emptied(4, 6);
+  written_and_emptied.Set_Cells(2, 3, "x");
+  written_and_emptied.Set_Cells(2, 3, "");
+  written_and_emptied.Set_Row_Data(4, {"a", "b", "c"});
+  written_and_emptied.Clear_Row_Data(4);
+  EXPECT_EQ(written_and_emptied, never_written);
+  written_and_emptied.Set_Cells(3, 5, "y");
+  EXPECT_FALSE(written_and_emptied == never_written);
+}
+
 TEST(Grid_Cells, CountsBelowOneCountAsOne)
 {
   Grid_Cells table(0, -3);

@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -39,12 +40,13 @@ constexpr int Tool_Icon_Size = 32;
 
 // The style's standard glyph in the one size the tool buttons show, from Qt's own image of that size
 // when there is one: the style reads a glyph in every size it has (128 pixels among them), which costs
-// more than building the rest of the window.
+// more than building the rest of the window. The image is read as the PNG it is: left to guess the
+// format, the reader would load every image plugin first.
 QIcon Tool_Icon(const QWidget* parent, QStyle::StandardPixmap glyph, const char* image_32)
 {
   if (image_32) {
-    const QIcon icon(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + QLatin1String(image_32));
-    if (!icon.availableSizes().isEmpty()) return icon;
+    const QPixmap image(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + QLatin1String(image_32), "PNG");
+    if (!image.isNull()) return QIcon(image);
   }
   return parent->style()->standardIcon(glyph);
 }
