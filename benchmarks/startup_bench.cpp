@@ -5,9 +5,11 @@
 // object to the window shown and painted (the expose that paints it handled).
 //
 // Time: the configurator's main window painted (its mean). Counters, each the median over the runs:
-// the main window painted (painted_ms), the bare window (bare_ms) and the ratio of the two; ready_ms
-// and ready_ratio when every form exists (the program takes the user's first input); process_ms and
-// process_ratio with loading the program included (the CPU time of each whole process at the paint).
+// the main window painted (painted_ms), the bare window (bare_ms), every form created (ready_ms, when
+// the program takes the user's first input), and the ratios to the bare window of the run: ratio (to
+// the painted main window), ready_ratio, and process_ratio (the CPU time of each whole process at its
+// paint, loading the program included). Ratios are taken run by run, each of a pair started in the
+// same moment, so that a machine busy for a while moves both sides of a ratio alike.
 #include "Paint_Wait.h"
 #include "platform/File_Io.h"
 #include "platform/Kept_Memory.h"
@@ -170,7 +172,7 @@ void Start_Up_Beside_Bare_Window(benchmark::State& state)
 {
   Temp_Folder program_folder("startup_bench");
   Fill_Program_Folder(program_folder.Path());
-  std::vector<double> bare_painted, bare_process, painted, ready, process;
+  std::vector<double> bare_painted, painted, ready, ratio, ready_ratio, process_ratio;
   for (auto _ : state) {
     const Child_Run bare = Run_Child("bare", program_folder.Path());
     const Child_Run start = Run_Child("configurator", program_folder.Path());
@@ -180,19 +182,18 @@ void Start_Up_Beside_Bare_Window(benchmark::State& state)
     }
     state.SetIterationTime(start.painted_ms / 1e3);
     bare_painted.push_back(bare.painted_ms);
-    bare_process.push_back(bare.process_ms);
     painted.push_back(start.painted_ms);
     ready.push_back(start.ready_ms);
-    process.push_back(start.process_ms);
+    ratio.push_back(start.painted_ms / bare.painted_ms);
+    ready_ratio.push_back(start.ready_ms / bare.painted_ms);
+    process_ratio.push_back(start.process_ms / bare.process_ms);
   }
-  const double bare_ms = Median(bare_painted);
-  state.counters["bare_ms"] = bare_ms;
+  state.counters["bare_ms"] = Median(bare_painted);
   state.counters["painted_ms"] = Median(painted);
-  state.counters["ratio"] = Median(painted) / bare_ms;
   state.counters["ready_ms"] = Median(ready);
-  state.counters["ready_ratio"] = Median(ready) / bare_ms;
-  state.counters["process_ms"] = Median(process);
-  state.counters["process_ratio"] = Median(process) / Median(bare_process);
+  state.counters["ratio"] = Median(ratio);
+  state.counters["ready_ratio"] = Median(ready_ratio);
+  state.counters["process_ratio"] = Median(process_ratio);
 }
 BENCHMARK(Start_Up_Beside_Bare_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 

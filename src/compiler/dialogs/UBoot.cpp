@@ -10,6 +10,7 @@
 #include "platform/Message_Box.h"
 #include "platform/qt/Column_Grid.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "platform/qt/Style_Icon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +59,7 @@ TFBoot::TFBoot(QWidget* parent) : Dialog_Frame("FBoot", parent)
   L_COM_Port = Make_Label(P_Serial, "L_COM_Port", 16, 4);
   CB_COM_Port = Place<QComboBox>(P_Serial, "CB_COM_Port", 35, 24, 220, 24);
   Btn_COM_List = Place<QPushButton>(P_Serial, "Btn_COM_List", 262, 22, 28, 28);
-  Btn_COM_List->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  Btn_COM_List->setIcon(Style_Icon(*this, QStyle::SP_BrowserReload, "refresh-24.png"));
 
   P_Eth_Search = Make_Panel(this, "P_Eth_Search", 160);
   L_List_Device = Make_Label(P_Eth_Search, "L_List_Device", 16, 4);

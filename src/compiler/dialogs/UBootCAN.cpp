@@ -5,6 +5,7 @@
 #include "base/ULanguage.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "platform/qt/Style_Icon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,7 @@ TFBootCAN::TFBootCAN(QWidget* parent) : Two_Step_Update_Dialog("FBootCAN", paren
   L_COM_List = Place<QLabel>(this, "L_COM_List", 16, 75, 320, 18);
   CB_Com = Place<QComboBox>(this, "CB_Com", 36, 97, 150, 24);
   Btn_COM_List = Place<QPushButton>(this, "Btn_COM_List", 191, 94, 28, 28);
-  Btn_COM_List->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  Btn_COM_List->setIcon(Style_Icon(*this, QStyle::SP_BrowserReload, "refresh-24.png"));
   L_Baud = Place<QLabel>(this, "L_Baud", 16, 136, 320, 18);
   CB_CAN_Search = Place<QComboBox>(this, "CB_CAN_Search", 36, 158, 150, 24);
   connect(Btn_COM_List, &QPushButton::clicked, this, &TFBootCAN::update_ComPort);

@@ -1,6 +1,7 @@
 #include "compiler/dialogs/UPing.h"
 
 #include "platform/qt/Dialog_Frame.h"
+#include "platform/qt/Style_Icon.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,10 +11,10 @@ TFPing* FPing = nullptr;
 
 namespace {
 
-QLabel* Make_Picture(QWidget* parent, const char* name, QStyle::StandardPixmap icon)
+QLabel* Make_Picture(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const char* image = nullptr)
 {
   auto* picture = Place<QLabel>(parent, name, 16, 16, 41, 41);
-  picture->setPixmap(parent->style()->standardIcon(icon).pixmap(41, 41));
+  picture->setPixmap(Style_Icon(*parent, icon, image).pixmap(41, 41));
   return picture;
 }
 
@@ -25,7 +26,7 @@ TFPing::TFPing(QWidget* parent) : QDialog(parent)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(250, 98);
   setWindowTitle("Ping!");
-  I_P_F = Make_Picture(this, "I_P_F", QStyle::SP_DialogApplyButton);
+  I_P_F = Make_Picture(this, "I_P_F", QStyle::SP_DialogApplyButton, "standardbutton-apply-128.png");
   I_P_NF = Make_Picture(this, "I_P_NF", QStyle::SP_MessageBoxWarning);
   I_P_E = Make_Picture(this, "I_P_E", QStyle::SP_MessageBoxCritical);
   Label1 = Place<QLabel>(this, "Label1", 68, 24, 170, 24);

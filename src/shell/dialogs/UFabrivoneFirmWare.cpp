@@ -10,6 +10,7 @@
 #include "platform/qt/Dialog_Frame.h"
 #include "platform/qt/Dialog_Texts.h"
 #include "platform/qt/Save_Dialog.h"
+#include "platform/qt/Style_Icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -38,24 +38,11 @@ constexpr int Text_File_Exists = 940;
 
 constexpr int Tool_Icon_Size = 32;
 
-// The style's standard glyph in the one size the tool buttons show, from Qt's own image of that size
-// when there is one: the style reads a glyph in every size it has (128 pixels among them), which costs
-// more than building the rest of the window. The image is read as the PNG it is: left to guess the
-// format, the reader would load every image plugin first.
-QIcon Tool_Icon(const QWidget* parent, QStyle::StandardPixmap glyph, const char* image_32)
-{
-  if (image_32) {
-    const QPixmap image(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + QLatin1String(image_32), "PNG");
-    if (!image.isNull()) return QIcon(image);
-  }
-  return parent->style()->standardIcon(glyph);
-}
-
 QToolButton* Make_Tool_Button(QWidget* parent, const char* name, int left, QStyle::StandardPixmap glyph,
                               const char* image_32)
 {
   auto* button = Place<QToolButton>(parent, name, left, 8, 50, 50);
-  button->setIcon(Tool_Icon(parent, glyph, image_32));
+  button->setIcon(Style_Icon(*parent, glyph, image_32));
   button->setIconSize(QSize(Tool_Icon_Size, Tool_Icon_Size));
   return button;
 }
@@ -65,12 +52,12 @@ QPushButton* Make_Step_Button(QWidget* parent, const char* name, int left, int s
   return Place<QPushButton>(parent, name, left, Step_Row_Top(step), Step_Button_Width, Step_Button_Height);
 }
 
+// A label sized to its text once the text is set: every label's text comes later, from the language.
 QLabel* Make_Label(QWidget* parent, const char* name, int left, int top, const QString& text = {})
 {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->move(left, top);
-  label->adjustSize();
   return label;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Message_Box.h"
 #include "platform/qt/Desktop_Link.h"
 #include "platform/qt/Dialog_Texts.h"
+#include "platform/qt/Style_Icon.h"
 #include "shell/Main_Steps.h"
 
 #include <QCheckBox>
@@ -71,7 +72,7 @@ TFSetting::TFSetting(QWidget* parent) : Dialog_Frame("FSetting", parent), Link_O
   Set_Client_Size(Client_Width, Client_Height);
   L_SW_Code->setText(Q(SW_Code));
   Btn_Home = Place<QToolButton>(P_Title, "Btn_Home", Client_Width - 58, 10, 48, 48);
-  Btn_Home->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  Btn_Home->setIcon(Style_Icon(*this, QStyle::SP_ArrowBack, "left-16.png"));
   Btn_Home->setIconSize(QSize(32, 32));
   connect(Btn_Home, &QToolButton::clicked, this, &TFSetting::Btn_HomeClick);
   for (QLabel* title : {L_SW_Code, L_SW_Desc}) title->resize(Btn_Home->x() - 8 - title->x(), title->height());
