@@ -94,7 +94,7 @@ void Start_Main_Window(TFFabrivoneFirmWare& window, const std::string& exe_dir)
   Read_Setting();
   window.Set_Update_Timer(Enable_Internet, Enable_Update);
   Load_Language();
-  window.Set_Update_Link_Caption();
+  // The update link gets its caption when it is shown, once a newer version is found.
   Restore_Last_Project(Name_Project);
   window.Set_Lang();
 }
