@@ -72,16 +72,22 @@ inline double Click_Until_Painted(QDialog& dialog, const std::function<void()>& 
   return painted_at < 0 ? -1 : painted_at - start;
 }
 
+// The controls of every baseline window: a dozen buttons in two columns.
+inline void Add_Dozen_Buttons(QWidget& window)
+{
+  for (int i = 0; i < 12; ++i) {
+    auto* button = new QPushButton(QString("Button %1").arg(i + 1), &window);
+    button->setGeometry(80 + (i % 2) * 178, 112 + (i / 2) * 44, 170, 36);
+  }
+}
+
 // The baseline of a dialog's figure: a bare Qt dialog with a dozen buttons, opened by a click and painted.
 class Bare_Dialog : public QDialog {
  public:
   Bare_Dialog()
   {
     setFixedSize(640, 500);
-    for (int i = 0; i < 12; ++i) {
-      auto* button = new QPushButton(QString("Button %1").arg(i + 1), this);
-      button->setGeometry(80 + (i % 2) * 178, 112 + (i / 2) * 44, 170, 36);
-    }
+    Add_Dozen_Buttons(*this);
   }
   double Open() { return Click_Until_Painted(*this, [this] { exec(); }); }
 };

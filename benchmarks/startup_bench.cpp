@@ -23,7 +23,6 @@
 #include "support/Temp_Folder.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -115,10 +114,7 @@ int Start_Bare_Window(int argc, char** argv)
   Timed_Application app(argc, argv);
   QWidget window;
   window.setFixedSize(694, 402);
-  for (int i = 0; i < 12; ++i) {
-    auto* button = new QPushButton(QString("Button %1").arg(i + 1), &window);
-    button->setGeometry(80 + (i % 2) * 178, 112 + (i / 2) * 44, 170, 36);
-  }
+  Add_Dozen_Buttons(window);
   window.show();
   for (int turn = 0; turn < 100000 && app.Painted_At() < 0; ++turn) QCoreApplication::processEvents();
   return Report(start, app.Painted_At(), app.Painted_At());
