@@ -198,7 +198,8 @@ BENCHMARK(Start_Up_Beside_Bare_Window)->UseManualTime()->Unit(benchmark::kMillis
 int main(int argc, char** argv)
 {
   Keep_Freed_Memory();  // as the program's main
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's offscreen platform unless another is asked for (QT_QPA_PLATFORM=xcb under an X server).
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc == 4 && std::strcmp(argv[1], Child_Flag) == 0) {
     int qt_argc = 1;
     return std::strcmp(argv[2], "bare") == 0 ? Start_Bare_Window(qt_argc, argv) : Start_Configurator(qt_argc, argv, argv[3]);

@@ -21,7 +21,7 @@ constexpr std::string_view Language_Extension = ".lng";
 
 struct Language_Line {
   int index;
-  std::string text;
+  std::string_view text;  // a view into the file's text
 };
 
 bool Is_Utf8_Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -39,7 +39,7 @@ std::string_view Without_Last_Character(std::string_view text)
 std::optional<int> Line_Index(std::string_view line, size_t equal_sign)
 {
   if (equal_sign <= 3) return std::nullopt;
-  std::string index_text = Trim(Without_Last_Character(line.substr(3, equal_sign - 3)));
+  const std::string_view index_text = Trim_View(Without_Last_Character(line.substr(3, equal_sign - 3)));
   int32_t index = 0;
   if (index_text.empty() || !Try_Str_To_Int(index_text, index)) return std::nullopt;
   if (index < 0 || index >= Lang_Count || index >= static_cast<int>(Lang_Strings.size())) return std::nullopt;
@@ -48,16 +48,13 @@ std::optional<int> Line_Index(std::string_view line, size_t equal_sign)
 
 // The text after the first "=": comment after "/#/" cut off, "¶" marks taken away. Nothing when the
 // line leaves the text as it was (no text, or only a comment).
-std::optional<std::string> Line_Text(std::string_view line, size_t equal_sign)
+std::optional<std::string_view> Line_Text(std::string_view line, size_t equal_sign)
 {
-  std::string text = Trim(line.substr(equal_sign + 1));
+  std::string_view text = Trim_View(line.substr(equal_sign + 1));
+  if (size_t comment = text.find(Comment_Mark); comment != std::string_view::npos) text = Trim_View(text.substr(0, comment));
   if (text.empty()) return std::nullopt;
-  if (size_t comment = text.find(Comment_Mark); comment != std::string::npos) {
-    text = Trim(std::string_view(text).substr(0, comment));
-    if (text.empty()) return std::nullopt;
-  }
-  if (text.starts_with(Pilcrow)) text.erase(0, Pilcrow.size());
-  if (size_t end_mark = text.find(Pilcrow); end_mark != std::string::npos) text.erase(end_mark);
+  if (text.starts_with(Pilcrow)) text.remove_prefix(Pilcrow.size());
+  if (size_t end_mark = text.find(Pilcrow); end_mark != std::string_view::npos) text = text.substr(0, end_mark);
   return text;
 }
 
@@ -70,9 +67,9 @@ std::optional<Language_Line> Read_Language_Line(std::string_view raw_line)
   if (equal_sign == std::string_view::npos) return std::nullopt;
   std::optional<int> index = Line_Index(line, equal_sign);
   if (!index) return std::nullopt;
-  std::optional<std::string> text = Line_Text(line, equal_sign);
+  std::optional<std::string_view> text = Line_Text(line, equal_sign);
   if (!text) return std::nullopt;
-  return Language_Line{*index, std::move(*text)};
+  return Language_Line{*index, *text};
 }
 
 std::string Language_File(std::string_view name)
@@ -100,7 +97,7 @@ bool Load_Language_File(const std::string& file_name)
   if (!Read_Text_File(file_name, content)) return false;
   for (std::string_view line : Line_Views(content)) {
     if (std::optional<Language_Line> entry = Read_Language_Line(line)) {
-      Lang_Strings[static_cast<size_t>(entry->index)] = std::move(entry->text);
+      Lang_Strings[static_cast<size_t>(entry->index)].assign(entry->text);
     }
   }
   return true;

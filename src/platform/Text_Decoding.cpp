@@ -244,13 +244,18 @@ std::vector<std::string> Split_Lines(std::string_view text)
 std::vector<std::string_view> Line_Views(std::string_view text)
 {
   std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
+  const char* next = text.data();
+  const char* const end = next + text.size();
+  while (next < end) {
+    const auto rest = static_cast<size_t>(end - next);
+    const auto* line_feed = static_cast<const char*>(std::memchr(next, '\n', rest));
+    const char* line_end = line_feed ? line_feed : end;
+    if (const auto* carriage_return = static_cast<const char*>(std::memchr(next, '\r', static_cast<size_t>(line_end - next)))) {
+      line_end = carriage_return;  // "\r" alone or "\r\n"
+      line_feed = carriage_return + 1 < end && carriage_return[1] == '\n' ? carriage_return + 1 : carriage_return;
+    }
+    lines.emplace_back(next, static_cast<size_t>(line_end - next));
+    next = line_feed ? line_feed + 1 : end;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
   return lines;
 }

@@ -30,9 +30,17 @@ TEST(Is_Valid_Utf8, RejectsOverlongAndSurrogateForms)
 
 TEST(Split_Lines, EndsLinesAtCrLfOrBoth)
 {
-  EXPECT_EQ(Split_Lines("a\rb\nc\r\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_EQ(Split_Lines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
-  EXPECT_TRUE(Split_Lines("").empty());
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"", {}},
+      {"\n", {""}},
+      {"\r\r\n", {"", ""}},
+      {"a\r", {"a"}},
+      {"a\n\r\nb", {"a", "", "b"}},
+      {"\n\rno end", {"", "", "no end"}},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(Split_Lines(text), lines) << testing::PrintToString(std::string(text));
 }
 
 TEST(Decode_Text_In_Place, GivesWhatDecodeTextGivesWhereverTheFirstNonAsciiByteStands)

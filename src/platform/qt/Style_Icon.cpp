@@ -1,5 +1,6 @@
 #include "platform/qt/Style_Icon.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
@@ -17,6 +18,18 @@ QImage Read_Png(const QString& path)
   return reader.read();
 }
 
+// Qt's own glyph, as the named images are: with the desktop's settings followed, the style first
+// searches the desktop's icon theme for it, and on an X desktop that search costs more than building
+// the whole main window.
+QIcon Qt_Glyph(const QWidget& widget, QStyle::StandardPixmap glyph)
+{
+  const bool desktop_aware = QGuiApplication::desktopSettingsAware();
+  QGuiApplication::setDesktopSettingsAware(false);
+  QIcon icon = widget.style()->standardIcon(glyph);
+  QGuiApplication::setDesktopSettingsAware(desktop_aware);
+  return icon;
+}
+
 }  // namespace
 
 QIcon Style_Icon(const QWidget& widget, QStyle::StandardPixmap glyph, const char* image)
@@ -25,5 +38,5 @@ QIcon Style_Icon(const QWidget& widget, QStyle::StandardPixmap glyph, const char
     const QImage read = Read_Png(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + QLatin1String(image));
     if (!read.isNull()) return QIcon(QPixmap::fromImage(read));
   }
-  return widget.style()->standardIcon(glyph);
+  return Qt_Glyph(widget, glyph);
 }
