@@ -169,9 +169,14 @@ void Start_Up_Beside_Bare_Window(benchmark::State& state)
   Temp_Folder program_folder("startup_bench");
   Fill_Program_Folder(program_folder.Path());
   std::vector<double> bare_painted, painted, ready, ratio, ready_ratio, process_ratio;
+  bool bare_first = true;
   for (auto _ : state) {
-    const Child_Run bare = Run_Child("bare", program_folder.Path());
-    const Child_Run start = Run_Child("configurator", program_folder.Path());
+    // Each goes first every other time: what one start leaves warm for the next favours neither.
+    Child_Run bare, start;
+    if (bare_first) bare = Run_Child("bare", program_folder.Path());
+    start = Run_Child("configurator", program_folder.Path());
+    if (!bare_first) bare = Run_Child("bare", program_folder.Path());
+    bare_first = !bare_first;
     if (!bare.ok || !start.ok) {
       state.SkipWithError("a start-up did not paint its window");
       return;
@@ -191,7 +196,7 @@ void Start_Up_Beside_Bare_Window(benchmark::State& state)
   state.counters["ready_ratio"] = Median(ready_ratio);
   state.counters["process_ratio"] = Median(process_ratio);
 }
-BENCHMARK(Start_Up_Beside_Bare_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(Start_Up_Beside_Bare_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 
