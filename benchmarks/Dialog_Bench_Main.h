@@ -5,6 +5,7 @@
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
 #include "platform/Kept_Memory.h"
+#include "shell/dialogs/Startup.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 inline int Run_Dialog_Benchmarks(int argc, char** argv)
 {
   Keep_Freed_Memory();
+  Fault_In_Heap(Main_Window_Heap_Bytes);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   Model_Type = 13;

@@ -2,7 +2,8 @@
 // the program's real start-up (Start_Windows, as main does) in a program folder with its settings, a
 // language file of every text and the last project, and, beside it, a fresh process that shows a bare Qt
 // window with a dozen buttons. Both are timed in CPU time of the whole process, from the application
-// object to the window shown and painted (the expose that paints it handled).
+// object to the window shown and painted (the expose that paints it handled); the configurator's side
+// also counts the memory set-up that the program's main does right before its application object.
 //
 // Time: the configurator's main window painted (its mean). Counters, each the median over the runs:
 // the main window painted (painted_ms), the bare window (bare_ms), every form created (ready_ms, when
@@ -95,6 +96,8 @@ int Report(double start, double painted_at, double ready)
 int Start_Configurator(int argc, char** argv, const char* program_folder)
 {
   const double start = Process_Cpu_Ms();
+  Keep_Freed_Memory();  // as the program's main, before its application object: counted
+  Fault_In_Heap(Main_Window_Heap_Bytes);
   Timed_Application app(argc, argv);
   Set_Application_Rules(app);
   Model_Type = 13;
@@ -202,7 +205,6 @@ BENCHMARK(Start_Up_Beside_Bare_Window)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-  Keep_Freed_Memory();  // as the program's main
   // Qt's offscreen platform unless another is asked for (QT_QPA_PLATFORM=xcb under an X server).
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc == 4 && std::strcmp(argv[1], Child_Flag) == 0) {

@@ -1,8 +1,12 @@
 #include "platform/Kept_Memory.h"
 
+#include <cstdint>
+#include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,5 +22,23 @@ void Keep_Freed_Memory()
 #ifdef __GLIBC__
   mallopt(M_TRIM_THRESHOLD, Kept_Free_Memory);
   mallopt(M_MMAP_THRESHOLD, Largest_Heap_Block);
+#endif
+}
+
+bool Fault_In_Heap(size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+  // The block comes from the heap and goes back to it: what it spanned stays with the heap, ready.
+  void* block = std::malloc(bytes);
+  if (!block) return false;
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
+  const bool done = end > first && madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) == 0;
+  std::free(block);
+  return done;
+#else
+  (void)bytes;
+  return false;
 #endif
 }

@@ -24,6 +24,7 @@
 #include "mapping/dialogs/USet_PDO_Access.h"
 #include "mapping/dialogs/USet_SDO_Client_Access.h"
 #include "mapping/dialogs/USet_SDO_Server_Access.h"
+#include "platform/Kept_Memory.h"
 #include "platform/qt/Desktop_Link.h"
 #include "platform/qt/Dialog_Font.h"
 #include "platform/qt/Save_Dialog.h"
@@ -245,6 +246,7 @@ void Start_Windows(const std::string& exe_dir)
 {
   Create_Main_Window(exe_dir);
   Show_Painted(*FFabrivoneFirmWare);
+  Fault_In_Heap(Dialogs_Heap_Bytes);
   Create_Other_Dialogs();
   // Opening any modal dialog polishes every window's controls that are not polished yet: done here,
   // the first page the user opens does not wait for the controls of all the others.

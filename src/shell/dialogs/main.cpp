@@ -14,6 +14,7 @@
 int main(int argc, char** argv)
 {
   Keep_Freed_Memory();
+  Fault_In_Heap(Main_Window_Heap_Bytes);
   Catch_Close_Signals();
   QApplication app(argc, argv);
   Set_Application_Rules(app);
