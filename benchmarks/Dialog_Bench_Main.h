@@ -4,7 +4,6 @@
 #include "base/Model_Table.h"
 #include "base/Program_State.h"
 #include "base/ULanguage.h"
-#include "platform/Kept_Memory.h"
 #include "shell/dialogs/Startup.h"
 
 #include <QApplication>
@@ -12,8 +11,7 @@
 
 inline int Run_Dialog_Benchmarks(int argc, char** argv)
 {
-  Keep_Freed_Memory();
-  Fault_In_Heap(Main_Window_Heap_Bytes);
+  Set_Up_Program_Memory();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   Model_Type = 13;

@@ -13,7 +13,6 @@
 // same moment, so that a machine busy for a while moves both sides of a ratio alike.
 #include "Paint_Wait.h"
 #include "platform/File_Io.h"
-#include "platform/Kept_Memory.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Qt_Message_Box.h"
 #include "base/Model_Table.h"
@@ -96,8 +95,7 @@ int Report(double start, double painted_at, double ready)
 int Start_Configurator(int argc, char** argv, const char* program_folder)
 {
   const double start = Process_Cpu_Ms();
-  Keep_Freed_Memory();  // as the program's main, before its application object: counted
-  Fault_In_Heap(Main_Window_Heap_Bytes);
+  Set_Up_Program_Memory();  // as the program's main, before its application object: counted
   Timed_Application app(argc, argv);
   Set_Application_Rules(app);
   Model_Type = 13;

@@ -169,6 +169,12 @@ void Connect_Network_Page(TFPROFI_Network& page)
   Connect_CAN_Dialogs(actions);
 }
 
+// The heap that the start-up writes until the main window is painted (Qt's own start, the fonts, the
+// main window and its image), and the heap that the other dialogs with their controls and the first
+// page opened write.
+constexpr size_t Main_Window_Heap_Bytes = 3u << 20;
+constexpr size_t Dialogs_Heap_Bytes = 8u << 20;
+
 // How long start-up waits for the window system to show the main window before it goes on.
 constexpr int Expose_Wait_Ms = 2000;
 
@@ -229,6 +235,12 @@ void Create_Other_Dialogs()
 }
 
 }  // namespace
+
+void Set_Up_Program_Memory()
+{
+  Keep_Freed_Memory();
+  Fault_In_Heap(Main_Window_Heap_Bytes);
+}
 
 void Set_Application_Rules(QApplication& app)
 {

@@ -1,6 +1,5 @@
 #pragma once
 // Start-up of the configurator: the main window first, then every dialog, and what joins them.
-#include <cstddef>
 #include <string>
 
 class QApplication;
@@ -8,12 +7,10 @@ class QApplication;
 // The application's title, on its message boxes.
 inline constexpr const char* Application_Title = "Firmware Fabrivo";
 
-// The heap that the start-up writes until the main window is painted (Qt's own start, the fonts, the
-// main window and its image), faulted in by main before the application object (Fault_In_Heap); and
-// the heap that the other dialogs with their controls and the first page opened write, faulted in by
-// Start_Windows once the main window is painted.
-inline constexpr size_t Main_Window_Heap_Bytes = 3u << 20;
-inline constexpr size_t Dialogs_Heap_Bytes = 8u << 20;
+// How the program holds its memory (Keep_Freed_Memory), with the heap that the start-up writes until
+// the main window is painted faulted in ahead (Fault_In_Heap). Called first thing in main, before the
+// application object.
+void Set_Up_Program_Memory();
 
 // The rules the configurator's application follows: the program ends only when its main window closes
 // (closing a dialog or a message box never ends it), every window's title is its form's caption as it

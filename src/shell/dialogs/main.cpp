@@ -3,7 +3,6 @@
 // close the windows as a user would), with exit code 0.
 #include "base/Model_Table.h"
 #include "platform/File_Io.h"
-#include "platform/Kept_Memory.h"
 #include "platform/qt/Close_Signals.h"
 #include "platform/qt/Qt_Message_Box.h"
 #include "shell/dialogs/Startup.h"
@@ -13,8 +12,7 @@
 
 int main(int argc, char** argv)
 {
-  Keep_Freed_Memory();
-  Fault_In_Heap(Main_Window_Heap_Bytes);
+  Set_Up_Program_Memory();
   Catch_Close_Signals();
   QApplication app(argc, argv);
   Set_Application_Rules(app);
