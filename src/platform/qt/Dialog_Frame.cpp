@@ -7,7 +7,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -26,18 +28,29 @@ QLabel* Make_Title_Label(QWidget* parent, const char* name, int top, int pixel_s
   return label;
 }
 
-// Takes the Enter and Return presses of the object it watches.
+// Takes the Enter and Return presses of the object it watches: they press `button` where it has one,
+// else nothing.
 class Enter_Keeper : public QObject {
  public:
-  using QObject::QObject;
+  explicit Enter_Keeper(QObject* watched, QPushButton* button = nullptr) : QObject(watched), button_(button) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
-    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    if (!Is_Enter(event)) return QObject::eventFilter(watched, event);
+    if (button_) button_->click();
+    return true;
+  }
+
+ private:
+  static bool Is_Enter(QEvent* event)
+  {
+    if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
   }
+
+  QPointer<QPushButton> button_;
 };
 
 }  // namespace
@@ -90,6 +103,8 @@ void Dialog_Frame::Never_Default(QPushButton* button)
 }
 
 void Dialog_Frame::Keep_Enter_In(QAbstractItemView* view) { view->installEventFilter(new Enter_Keeper(view)); }
+
+void Dialog_Frame::Enter_Presses(QLineEdit* edit, QPushButton* button) { edit->installEventFilter(new Enter_Keeper(edit, button)); }
 
 void Dialog_Frame::Make_OK_Default()
 {

@@ -5,13 +5,15 @@
 //
 // Enter presses the default button: the form's `Btn_OK` where it has one, set at every opening. A
 // button that deletes or removes is marked Never_Default, so that Enter never presses it, not even
-// while it has the focus.
+// while it has the focus. An edit whose entry has a button of its own (an "Apply" beside it) sends
+// Enter to that button instead (Enter_Presses).
 #include <QDialog>
 
 class QAbstractItemView;
 class QColor;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class Dialog_Frame : public QDialog {
@@ -35,6 +37,8 @@ class Dialog_Frame : public QDialog {
   static void Never_Default(QPushButton* button);
   // Enter and Return in `view` (a tree or list) stay there: they never press the default button.
   static void Keep_Enter_In(QAbstractItemView* view);
+  // Enter and Return in `edit` press `button` (as a click does), never the default button.
+  static void Enter_Presses(QLineEdit* edit, QPushButton* button);
 
   QFrame* P_Title;
   QLabel* L_SW_Code;

@@ -53,6 +53,7 @@ Prm_Page::Prm_Page(QWidget* page, const Prm_Page_Names& names, int left, std::fu
   connect(Values, &Column_Grid::Click, this, &Prm_Page::Values_Click);
   connect(Apply, &QPushButton::clicked, this, [this] { Write(false); });
   connect(Set_Default, &QPushButton::clicked, this, [this] { Write(true); });
+  Dialog_Frame::Enter_Presses(Edit, Apply);
 }
 
 void Prm_Page::Set_Lang(const Prm_Page_Texts& texts)

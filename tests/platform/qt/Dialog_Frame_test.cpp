@@ -1,4 +1,5 @@
 #include "platform/qt/Dialog_Frame.h"
+#include "support/Qt_Wait.h"
 #include "support/User_Input.h"
 #include "support/Widget_Finder.h"
 
@@ -6,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <utility>
@@ -82,4 +84,39 @@ TEST_F(Default_Button_Test, EnterInAKeptViewPressesNoButton)
   EXPECT_EQ(confirmed, 0);
   EXPECT_EQ(deleted, 0);
   EXPECT_TRUE(frame.isVisible());
+}
+
+// A value edit whose "Apply" takes Enter, another edit, and OK, the default button, that accepts.
+TEST(Dialog_Frame, EnterInAnEditWithAButtonOfItsOwnPressesThatButtonAndTheDialogStaysOpen)
+{
+  Dialog_Frame frame("FSample");
+  frame.Set_Client_Size(449, 232);
+  QPushButton* ok = frame.Add_Panel_Button("Btn_OK", 200);
+  QObject::connect(ok, &QPushButton::clicked, &frame, &QDialog::accept);
+  auto* value = Place<QLineEdit>(&frame, "E_New_Value", 8, 80, 100, 21);
+  auto* apply = Place<QPushButton>(&frame, "Btn_Apply", 120, 78, 80, 25);
+  auto* name = Place<QLineEdit>(&frame, "E_Name", 8, 110, 100, 21);
+  Dialog_Frame::Enter_Presses(value, apply);
+  QStringList applied;
+  QObject::connect(apply, &QPushButton::clicked, [&applied, value] { applied << value->text(); });
+
+  When_Modal("FSample", [&](QDialog& dialog) {
+    ASSERT_TRUE(ok->isDefault());
+    value->setFocus();
+    QTest::keyClicks(value, "7");
+    QTest::keyClick(value, Qt::Key_Return);
+    QTest::keyClick(value, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(applied, (QStringList{"7", "7"})) << "Return and the keypad's Enter press Apply with the typed value";
+    ASSERT_TRUE(dialog.isVisible()) << "nor do they go on to OK";
+
+    apply->setEnabled(false);
+    QTest::keyClick(value, Qt::Key_Return);
+    EXPECT_EQ(applied.size(), 2) << "a disabled Apply is not pressed";
+    ASSERT_TRUE(dialog.isVisible()) << "and OK is not pressed in its place";
+
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  EXPECT_EQ(frame.exec(), QDialog::Accepted) << "Enter in another edit presses OK";
+  EXPECT_EQ(applied.size(), 2);
 }

@@ -156,6 +156,69 @@ TEST_F(Editor_Journey, ASlaveWhoseCopyWasDeletedGivesAnErrorAndNothingChanges)
   EXPECT_TRUE(journey_.Left_Running());
 }
 
+// Types `text` into the new-value edit `edit` and presses `key` there, as a user does.
+void Enter_New_Value(Journey& user, const std::string& edit, const QString& text, Qt::Key key = Qt::Key_Return)
+{
+  user.Type(edit, text);
+  user.Press_Key(key);
+}
+
+TEST_F(Editor_Journey, EnterInANewValueAppliesItOnBothParameterPagesAndTheEditorStaysOpen)
+{
+  std::filesystem::create_directories(Project("bin"));
+  Open_At_Start();
+  const std::string source = journey_.Path("editor_slave.gsd");
+  ASSERT_TRUE(Write_File_Atomic(source, Expect_File_Bytes(Fixture)));
+  journey_.Run([&](Journey& user) {
+    Open_Network_Page(user);
+    Add_Slave_From(user, source);
+    user.Type("E_ID", "5");
+    user.Click_Cell("ASG_Ava", 0, 2);
+    user.Click(slave_editor::Insert_Module);
+
+    // "Level": Unsigned8 from 0 to 10 in byte 1 of the user parameters 00 05 00.
+    user.Pick(slave_editor::Pages, "User Parameters");
+    user.Click_Cell("ACG_User_Prm", 1, 1);
+    EXPECT_EQ(user.Text("E_New_User_Prm_Val", "FProfi_Dev"), "5");
+    Enter_New_Value(user, "E_New_User_Prm_Val", "7");
+    EXPECT_EQ(user.Top_Window(), "FProfi_Dev") << "Enter in New Value does not press OK";
+    EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_User_Prm", 3, 1), "7");
+    EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_User_RAW", 2, 1), "07");
+    for (const char* refused : {"11", "-1", "seven"}) {
+      SCOPED_TRACE(refused);
+      Enter_New_Value(user, "E_New_User_Prm_Val", refused, Qt::Key_Enter);
+      EXPECT_EQ(user.Top_Window(), "FProfi_Dev");
+      EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_User_Prm", 3, 1), "7");
+      EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_User_RAW", 2, 1), "07");
+    }
+
+    // "Filter" of "2 AO": Unsigned8 from 1 to 5 in its byte 1, after "Enable" (bit 0 of byte 0, set).
+    user.Pick(slave_editor::Pages, "Module Parameters");
+    user.Click_Cell("ACG_Prm_Module", 1, 2);
+    EXPECT_EQ(user.Text("E_New_Prm_Value", "FProfi_Dev"), "2");
+    Enter_New_Value(user, "E_New_Prm_Value", "3");
+    EXPECT_EQ(user.Top_Window(), "FProfi_Dev");
+    EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_Prm_Module", 3, 2), "3");
+    Enter_New_Value(user, "E_New_Prm_Value", "6");
+    EXPECT_EQ(user.Top_Window(), "FProfi_Dev");
+    EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_Prm_Module", 3, 2), "3");
+    EXPECT_EQ(user.Cell("FProfi_Dev", "ACG_RAW", 2, 1), "03");
+
+    user.Click("Btn_OK");
+    user.Wait_For_Window("FPROFI_Network");
+    user.Click("Btn_OK");
+    Expect_Still_Running(user, "the network page's OK");
+    EXPECT_TRUE(user.Boxes().empty());
+    const std::string net_profi = Expect_File_Bytes(Project("Net_Profi.xml"));
+    EXPECT_NE(net_profi.find("<Prm_Data_Modify><Prm>0</Prm><Prm>7</Prm><Prm>0</Prm></Prm_Data_Modify>"), std::string::npos) << net_profi;
+    EXPECT_NE(net_profi.find("<Mod_Sel_Prm><Module><Len_Data_Prm>2</Len_Data_Prm><Data_Prm><Data>1</Data><Data>3</Data></Data_Prm>"
+                             "</Module></Mod_Sel_Prm>"),
+              std::string::npos)
+        << net_profi;
+  });
+  EXPECT_TRUE(journey_.Left_Running());
+}
+
 // A maker's file: four module names of 30 characters that differ in their last words, one longer
 // name, a "BitArea" parameter, values at the 32-bit extremes, 20 user parameter bytes.
 const std::string Maker_Fixture = Join_Path(FABRIVO_TEST_DATA_DIR, "maker_slave.gsd");
