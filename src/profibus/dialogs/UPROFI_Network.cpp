@@ -39,6 +39,13 @@ QPushButton* Panel_Button(QWidget* parent, const char* name, int top)
   return Place<QPushButton>(parent, name, 12, top, Panel_Button_Width, Button_Height);
 }
 
+// The caption at the top of a group's frame, inside the frame's line: it ends where the buttons end.
+QLabel* Group_Label(QWidget* parent, const char* name)
+{
+  constexpr int Left = 16;
+  return Place<QLabel>(parent, name, Left, Group_Top + 1, 12 + Panel_Button_Width - Left, 16);
+}
+
 QFileDialog* Make_Open_GSD(QWidget* parent)
 {
   auto* dialog = new QFileDialog(parent);
@@ -86,16 +93,16 @@ TFPROFI_Network::TFPROFI_Network(QWidget* parent)
   LbButton3 = Panel_Button(Panel_Right, "LbButton3", 156);
   Never_Default(LbButton3);
   Shape_BACnet = Group_Shape(Panel_Right, "Shape_BACnet");
-  L_BACnet_Access = Place<QLabel>(Panel_Right, "L_BACnet_Access", 16, 223, Panel_Button_Width, 16);
+  L_BACnet_Access = Group_Label(Panel_Right, "L_BACnet_Access");
   L_BACnet_Access->setText("BACnet Access :");
   Btn_Set_BACnet_Access = Panel_Button(Panel_Right, "Btn_Set_BACnet_Access", 241);
   S_CANopen = Group_Shape(Panel_Right, "S_CANopen");
-  L_CANopen = Place<QLabel>(Panel_Right, "L_CANopen", 16, 223, Panel_Button_Width, 16);
+  L_CANopen = Group_Label(Panel_Right, "L_CANopen");
   Btn_SDO_Server = Panel_Button(Panel_Right, "Btn_SDO_Server", 241);
   Btn_SDO_Client = Panel_Button(Panel_Right, "Btn_SDO_Client", 273);
   Btn_PDO = Panel_Button(Panel_Right, "Btn_PDO", 305);
   S_CAN = Group_Shape(Panel_Right, "S_CAN");
-  L_CAN = Place<QLabel>(Panel_Right, "L_CAN", 16, 223, Panel_Button_Width, 16);
+  L_CAN = Group_Label(Panel_Right, "L_CAN");
   Btn_CAN_Receive = Panel_Button(Panel_Right, "Btn_CAN_Receive", 241);
   Btn_CAN_Receive_Info = Panel_Button(Panel_Right, "Btn_CAN_Receive_Info", 273);
   Btn_CAN_Send = Panel_Button(Panel_Right, "Btn_CAN_Send", 305);

@@ -23,10 +23,7 @@ constexpr int Box_Left = 8;
 constexpr int Box_Width = 296;
 constexpr int First_Box_Top = 70;
 constexpr int Box_Gap = 6;
-constexpr int Buttons_Below_Boxes = 13;
 constexpr int Client_Below_Boxes = 54;
-constexpr int Button_Width = 112;
-constexpr int Button_Height = 28;
 
 // Design heights of the boxes; the BACnet boxes are cut when their lower fields are hidden.
 constexpr int Height_PROFIBUS_Master = 92;
@@ -177,9 +174,9 @@ void Set_Visible(const std::vector<QWidget*>& widgets, bool visible)
 TFpargen::TFpargen(QWidget* parent) : Dialog_Frame("Fpargen", parent), model_(Model_Type)
 {
   Build_Boxes();
-  Btn_OK = Place<QPushButton>(this, "Btn_OK", 71, 0, Button_Width, Button_Height);
+  Btn_OK = Add_Panel_Button("Btn_OK", 71);
   Btn_OK->setText("OK");
-  Btn_Cancel = Place<QPushButton>(this, "Btn_Cancel", 192, 0, Button_Width, Button_Height);
+  Btn_Cancel = Add_Panel_Button("Btn_Cancel", 192);
   Btn_Cancel->setText("Cancel");
   connect(Btn_OK, &QPushButton::clicked, this, &TFpargen::bitbtn1_Click);
   connect(Btn_Cancel, &QPushButton::clicked, this, &TFpargen::Btn_Cancel_Click);
@@ -459,11 +456,7 @@ void TFpargen::Stack_Boxes(const std::vector<std::pair<QGroupBox*, int>>& boxes)
     box->show();
     bottom += Box_Gap + height;
   }
-  Btn_OK->move(Btn_OK->x(), bottom + Buttons_Below_Boxes);
-  Btn_Cancel->move(Btn_Cancel->x(), bottom + Buttons_Below_Boxes);
   Set_Client_Size(Client_Width, bottom + Client_Below_Boxes);
-  Btn_OK->raise();
-  Btn_Cancel->raise();
 }
 
 void TFpargen::Move_GroupBoxs()

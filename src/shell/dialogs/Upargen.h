@@ -121,7 +121,8 @@ class TFpargen : public Dialog_Frame {
   void Build_BACnet_Boxes();
   void Connect_Change_Signals();
   void FormCreate();
-  // Shows `boxes` (with their heights) below PROFIBUS Master and fits buttons and client area to them.
+  // Shows `boxes` (with their heights) below PROFIBUS Master and fits the client area (and with it the
+  // button bar along its bottom edge) to them.
   void Stack_Boxes(const std::vector<std::pair<QGroupBox*, int>>& boxes);
   std::vector<std::pair<QGroupBox*, int>> Model_Boxes() const;
   std::vector<std::pair<QGroupBox*, int>> BACnet_Boxes_119();

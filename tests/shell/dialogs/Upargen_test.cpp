@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,6 +84,12 @@ class Communication_Page : public Project_Folder_Fixture {
   }
   QLineEdit* Edit(const char* name) { return Get<QLineEdit>(name); }
   void Click(const char* name) { Get<QPushButton>(name)->click(); }
+  // Where a button stands in the page's client area.
+  QRect On_Page(const char* name)
+  {
+    QPushButton* button = Get<QPushButton>(name);
+    return QRect(button->mapTo(page_.get(), QPoint(0, 0)), button->size());
+  }
 
   // The group boxes that the page shows, with their geometry.
   std::vector<std::tuple<std::string, int, int>> Shown_Boxes()
@@ -114,28 +121,28 @@ TEST_F(Communication_Page, BoxesAndLayoutOfEveryModel)
     int model;
     int bacnet_type;
     Boxes boxes;  // below PROFIBUS Master
-    int buttons_top;
+    int buttons_top;  // centred in the button bar along the bottom edge
     int client_height;
   };
   const std::vector<Case> cases = {
-      {0, 0, {{"GB_Modbus_Slave", 168, 158}, {"GB_Ethernet_Prog", 332, 134}}, 479, 520},
-      {1, 0, {{"GB_Modbus_TCP_Slave", 168, 257}}, 438, 479},
-      {2, 0, {{"GB_Ethernet", 168, 333}}, 514, 555},
-      {3, 0, {{"GB_Ethernet", 168, 333}}, 514, 555},
-      {4, 0, {{"GB_EtherNetIP", 168, 292}}, 473, 514},
-      {5, 0, {{"GB_DeviceNet_Slave", 168, 159}, {"GB_Ethernet_Prog", 333, 134}}, 480, 521},
-      {6, 0, {{"GB_PROFINET", 168, 281}}, 462, 503},
-      {7, 0, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet", 231, 315}}, 559, 600},
-      {7, 1, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet_Slave_Serial", 231, 179}, {"GB_BACnet", 416, 190}}, 619, 660},
-      {7, 2, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet_Slave_Serial", 231, 179}, {"GB_BACnet", 416, 190}}, 619, 660},
-      {8, 0, {{"GB_CANopen", 168, 193}, {"GB_Ethernet_Prog", 367, 134}}, 514, 555},
-      {9, 0, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet_M", 231, 312}}, 556, 597},
-      {9, 1, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet_Serial", 231, 245}, {"GB_BACnet_M", 482, 190}}, 685, 726},
-      {9, 2, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet_Serial", 231, 147}, {"GB_BACnet_M", 384, 190}}, 587, 628},
-      {10, 0, {{"GB_DeviceNet_Slave", 168, 159}}, 340, 381},
-      {11, 0, {{"GB_CAN", 168, 57}, {"GB_Ethernet_Prog", 231, 134}}, 378, 419},
-      {12, 0, {{"GB_CAN", 168, 57}}, 238, 279},
-      {13, 0, {{"GB_CANopen", 168, 193}}, 374, 415},
+      {0, 0, {{"GB_Modbus_Slave", 168, 158}, {"GB_Ethernet_Prog", 332, 134}}, 486, 520},
+      {1, 0, {{"GB_Modbus_TCP_Slave", 168, 257}}, 445, 479},
+      {2, 0, {{"GB_Ethernet", 168, 333}}, 521, 555},
+      {3, 0, {{"GB_Ethernet", 168, 333}}, 521, 555},
+      {4, 0, {{"GB_EtherNetIP", 168, 292}}, 480, 514},
+      {5, 0, {{"GB_DeviceNet_Slave", 168, 159}, {"GB_Ethernet_Prog", 333, 134}}, 487, 521},
+      {6, 0, {{"GB_PROFINET", 168, 281}}, 469, 503},
+      {7, 0, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet", 231, 315}}, 566, 600},
+      {7, 1, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet_Slave_Serial", 231, 179}, {"GB_BACnet", 416, 190}}, 626, 660},
+      {7, 2, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet_Slave_Serial", 231, 179}, {"GB_BACnet", 416, 190}}, 626, 660},
+      {8, 0, {{"GB_CANopen", 168, 193}, {"GB_Ethernet_Prog", 367, 134}}, 521, 555},
+      {9, 0, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet_M", 231, 312}}, 563, 597},
+      {9, 1, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet_Serial", 231, 245}, {"GB_BACnet_M", 482, 190}}, 692, 726},
+      {9, 2, {{"GB_BACnet_Type", 168, 57}, {"GB_BACnet_Serial", 231, 147}, {"GB_BACnet_M", 384, 190}}, 594, 628},
+      {10, 0, {{"GB_DeviceNet_Slave", 168, 159}}, 347, 381},
+      {11, 0, {{"GB_CAN", 168, 57}, {"GB_Ethernet_Prog", 231, 134}}, 385, 419},
+      {12, 0, {{"GB_CAN", 168, 57}}, 245, 279},
+      {13, 0, {{"GB_CANopen", 168, 193}}, 381, 415},
   };
   for (const Case& c : cases) {
     Write_Pargen_File(With_BACnet_Type(c.model, c.bacnet_type));
@@ -143,12 +150,16 @@ TEST_F(Communication_Page, BoxesAndLayoutOfEveryModel)
     Boxes expected = {{"GB_PROFIBUS_MASTER", 70, 92}};
     expected.insert(expected.end(), c.boxes.begin(), c.boxes.end());
     EXPECT_EQ(Shown_Boxes(), expected) << "model " << c.model << " type " << c.bacnet_type;
+    const QFrame* bar = page_->P_Button;
+    EXPECT_EQ(bar->geometry(), QRect(0, c.client_height - 40, 312, 40)) << "model " << c.model << " type " << c.bacnet_type;
+    const QRect inside_bar_line = bar->contentsRect().translated(bar->pos());
     for (const char* button : {"Btn_OK", "Btn_Cancel"}) {
-      EXPECT_EQ(Get<QPushButton>(button)->geometry().top(), c.buttons_top) << "model " << c.model << " type " << c.bacnet_type;
-      EXPECT_EQ(Get<QPushButton>(button)->size(), QSize(112, 28));
+      EXPECT_EQ(On_Page(button).top(), c.buttons_top) << "model " << c.model << " type " << c.bacnet_type;
+      EXPECT_TRUE(inside_bar_line.contains(On_Page(button))) << button << " model " << c.model << " type " << c.bacnet_type;
+      EXPECT_EQ(On_Page(button).size(), QSize(112, 28));
     }
-    EXPECT_EQ(Get<QPushButton>("Btn_OK")->x(), 71);
-    EXPECT_EQ(Get<QPushButton>("Btn_Cancel")->x(), 192);
+    EXPECT_EQ(On_Page("Btn_OK").x(), 71);
+    EXPECT_EQ(On_Page("Btn_Cancel").x(), 192);
     EXPECT_EQ(page_->size(), QSize(312, c.client_height)) << "model " << c.model << " type " << c.bacnet_type;
     for (const auto& [name, top, height] : expected) EXPECT_EQ(Get<QGroupBox>(name.c_str())->geometry(), QRect(8, top, 296, height)) << name;
   }
@@ -160,7 +171,7 @@ TEST_F(Communication_Page, LayoutIsDoneWhenThePageIsCreated)
   Set_Model_Texts();
   page_ = std::make_unique<TFpargen>();
   EXPECT_EQ(Get<QGroupBox>("GB_CANopen")->y(), 168);
-  EXPECT_EQ(Get<QPushButton>("Btn_OK")->y(), 374);
+  EXPECT_EQ(On_Page("Btn_OK").y(), 381);
   EXPECT_EQ(page_->size(), QSize(312, 415));
   EXPECT_EQ(Get<QLabel>("L_SW_Code")->text().toStdString(), "SW94104");
 }
@@ -204,7 +215,7 @@ TEST_F(Communication_Page, Model9BoxesFollowTheType)
   Choose(Get<QComboBox>("CB_BACnet_Type"), 1);
   EXPECT_TRUE(boxes_.shown.empty());
   EXPECT_TRUE(page_->Is_Change);
-  EXPECT_EQ(Get<QPushButton>("Btn_OK")->y(), 685);
+  EXPECT_EQ(On_Page("Btn_OK").y(), 692);
 }
 
 TEST_F(Communication_Page, Model7RefusesBACnetPTPAndFallsBackToBACnetIP)
@@ -215,13 +226,13 @@ TEST_F(Communication_Page, Model7RefusesBACnetPTPAndFallsBackToBACnetIP)
   Choose(type, 2);
   EXPECT_EQ(boxes_.shown, (std::vector<Shown_Box>{{Box_Kind::Error, Lang(970)}}));
   EXPECT_EQ(type->currentIndex(), 0);
-  EXPECT_EQ(Get<QPushButton>("Btn_OK")->y(), 559);
+  EXPECT_EQ(On_Page("Btn_OK").y(), 566);
   EXPECT_TRUE(page_->Is_Change);
 
   boxes_.shown.clear();
   Choose(type, 1);
   EXPECT_TRUE(boxes_.shown.empty());
-  EXPECT_EQ(Get<QPushButton>("Btn_OK")->y(), 619);
+  EXPECT_EQ(On_Page("Btn_OK").y(), 626);
 }
 
 TEST_F(Communication_Page, LoadingFromTheFileFiresNoUserRule)
