@@ -254,8 +254,10 @@ std::optional<std::string> Check_BACnet_Access_Row(BACnet_Access_List list, cons
 namespace {
 
 constexpr int Highest_Position = 5999;
-// The column of the other device's address holds "255.255.255.255".
-constexpr int IP_Address_Width = 100;
+// The column of the other device's address holds "255.255.255.255", and the object type column
+// its widest item, "Positive Integer Value", each with the grid line.
+constexpr int IP_Address_Width = 102;
+constexpr int Object_Type_Width = 127;
 
 Table_Layout Read_Table()
 {
@@ -263,7 +265,7 @@ Table_Layout Read_Table()
   table.columns = {
       Row_Number_Column(886, 32),
       Text_Column(887, "IP_Address_Slave_ID", IP_Address_Width),
-      List_Column(889, "Object_Type", Cell_Editor::Editable_List, BACnet_Object_Types(BACnet_Access_List::Read), 125),
+      List_Column(889, "Object_Type", Cell_Editor::Editable_List, BACnet_Object_Types(BACnet_Access_List::Read), Object_Type_Width),
       Text_Column(890, "Instance", 56),
       List_Column(891, "Property", Cell_Editor::Editable_List, BACnet_Properties(BACnet_Access_List::Read), 130),
       Text_Column(892, "NumByte", 45),
@@ -288,7 +290,7 @@ Table_Layout Write_Table()
   table.columns = {
       Row_Number_Column(898, 32),
       Text_Column(899, "IP_Address_Slave_ID", IP_Address_Width),
-      List_Column(901, "Object_Type", Cell_Editor::Editable_List, BACnet_Object_Types(BACnet_Access_List::Write), 125),
+      List_Column(901, "Object_Type", Cell_Editor::Editable_List, BACnet_Object_Types(BACnet_Access_List::Write), Object_Type_Width),
       List_Column(902, "Data_Type", Cell_Editor::Fixed_List, BACnet_Write_Data_Types(), 98),
       Text_Column(903, "Instance", 52),
       List_Column(904, "Property", Cell_Editor::Editable_List, BACnet_Properties(BACnet_Access_List::Write), 108),

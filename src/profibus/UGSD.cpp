@@ -25,11 +25,11 @@ bool Is_Signed(int32_t data_type)
 bool Bit_Field_Mask(const TExtUserPrmData& def, uint8_t& mask)
 {
   if (def.Data_Type_Value == Prm_Type::Bit) {
-    if (def.StartBit > 7) return false;
+    if (def.StartBit > Highest_Prm_Bit) return false;
     mask = 1;
     return true;
   }
-  if (def.StartBit > 7 || def.StopBit > 7 || def.StopBit < def.StartBit) return false;
+  if (def.StartBit > Highest_Prm_Bit || def.StopBit > Highest_Prm_Bit || def.StopBit < def.StartBit) return false;
   mask = static_cast<uint8_t>((1u << (def.StopBit - def.StartBit + 1)) - 1);
   return true;
 }

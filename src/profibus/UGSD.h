@@ -105,6 +105,9 @@ struct TExtUserPrmData {
   uint8_t StopBit = 0;
 };
 
+// A bit or bit area lies inside one byte: its bit numbers are 0 to 7.
+inline constexpr uint8_t Highest_Prm_Bit = 7;
+
 // Reading and writing one parameter value in a parameter area (big-endian, bit 0 the least
 // significant bit). Signed types read back sign-extended. A parameter that does not fit the area,
 // a bit field with impossible bit numbers or an unknown type reads 0 and is not written.

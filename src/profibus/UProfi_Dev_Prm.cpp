@@ -77,12 +77,16 @@ std::string Prm_Type_Text(const TExtUserPrmData& def)
 std::vector<std::string> Prm_Type_Texts()
 {
   std::vector<std::string> texts;
+  TExtUserPrmData def;
   for (int32_t type = Prm_Type::Bit; type <= Prm_Type::Unsigned32; ++type) {
-    TExtUserPrmData def;
     def.Data_Type_Value = type;
-    def.StartBit = 7;
-    def.StopBit = 7;
-    texts.push_back(Prm_Type_Text(def));
+    const bool bit_field = type == Prm_Type::Bit || type == Prm_Type::BitArea;
+    for (uint8_t start = 0; start <= (bit_field ? Highest_Prm_Bit : 0); ++start)
+      for (uint8_t stop = start; stop <= (type == Prm_Type::BitArea ? Highest_Prm_Bit : start); ++stop) {
+        def.StartBit = start;
+        def.StopBit = stop;
+        texts.push_back(Prm_Type_Text(def));
+      }
   }
   return texts;
 }

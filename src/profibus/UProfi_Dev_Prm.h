@@ -27,7 +27,8 @@ Prm_Target User_Prm_Target(TGSD_File& gsd);
 // The "Type" cell: "Bit(3)", "BitArea(4-6)", "Unsigned8" ...; empty for an unknown type.
 std::string Prm_Type_Text(const TExtUserPrmData& def);
 
-// Every "Type" text, with the highest bit numbers (bits are numbered 0 to 7).
+// Every "Type" text a parameter can show: each type, the bit fields with every pair of bit numbers
+// that a parameter allows, "BitArea(0-0)" to "BitArea(7-7)".
 std::vector<std::string> Prm_Type_Texts();
 // The widest texts of a "Value" cell: the extremes of the 32-bit types.
 std::vector<std::string> Widest_Prm_Values();

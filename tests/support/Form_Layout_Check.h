@@ -1,13 +1,16 @@
 #pragma once
 // Checks of a form's pixel layout with the font each control is drawn in: every visible text is shown
 // whole, no two visible sibling controls overlap unless the form places them over each other on
-// purpose, and every visible control lies inside its parent. Each finding is one readable line.
+// purpose, every visible control lies inside its parent, and none straddles the edge of a framed
+// panel (a bar) beside it or lies on the panel's border line. Each finding is one readable line.
 //
 // Texts of item views count too: every tab caption; every header of a table, and its columns all
-// inside the table; every cell text of a table and every line of a tree, which, when it does not fit,
-// must carry its whole text as its tool tip, and a tree line wider than the tree must be reachable
-// with the tree's horizontal scroll bar. Every item of a grid column's drop-down fits the column.
+// inside the table; every cell text of a table and every line of a tree, read off what Qt paints
+// (support/Painted_Texts.h), which, when painted cut, must carry its whole text as its tool tip, and
+// a tree line wider than the tree must be reachable with the tree's horizontal scroll bar. Every item
+// of a grid column's drop-down fits the column, as the style would cut it.
 #include "platform/qt/Column_Grid.h"
+#include "support/Painted_Texts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -25,6 +28,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,6 +36,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -141,11 +147,20 @@ inline int Header_Text_Width(const QHeaderView* header, const QString& text)
   return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
-// The width an item of `view` takes to show `text` whole: the text and the style's margin on each side.
-inline int Item_Text_Width(const QAbstractItemView* view, const QString& text)
+// Whether Qt cuts `text` in a cell of `table` in a column `column_width` wide: the room computed as
+// the table paints (the column less its grid line, the style's text rectangle less its text margins)
+// and the cut as the style makes it (QFontMetrics::elidedText with the view's elide mode).
+inline bool Qt_Cuts_Cell_Text(const QTableView* table, int column_width, const QString& text)
 {
-  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-  return QFontMetrics(view->font()).horizontalAdvance(text) + 2 * margin;
+  QStyleOptionViewItem option;
+  option.initFrom(table);
+  option.rect = QRect(0, 0, column_width - (table->showGrid() ? 1 : 0), table->verticalHeader()->defaultSectionSize());
+  option.features = QStyleOptionViewItem::HasDisplay;
+  option.text = text;
+  const QRect text_rect = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+  const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+  const int room = text_rect.width() - 2 * margin;
+  return QFontMetrics(table->font()).elidedText(text, table->textElideMode(), room) != text;
 }
 
 inline void Check_Tab_Captions(const QTabBar* bar, const std::string& path, std::vector<std::string>& findings)
@@ -191,47 +206,64 @@ inline void Check_Table_Headers(const QTableView* table, const std::string& path
   }
 }
 
-// A cell whose text does not fit its column must carry the whole text as its tool tip.
-inline void Check_Table_Cells(const QTableView* table, const std::string& path, std::vector<std::string>& findings)
+// A cell that Qt paints cut must carry its whole text as its tool tip.
+inline void Check_Table_Cells(QTableView* table, const std::string& path, std::vector<std::string>& findings)
 {
   const QAbstractItemModel* model = table->model();
   if (!model) return;
+  std::vector<QModelIndex> cells;
   for (int col = 0; col < model->columnCount(); ++col) {
-    if (table->isColumnHidden(col)) continue;
-    for (int row = 0; row < model->rowCount(); ++row) {
-      const QModelIndex index = model->index(row, col);
-      const QString text = index.data(Qt::DisplayRole).toString();
-      if (text.isEmpty()) continue;
-      const int needed = Item_Text_Width(table, text);
-      if (needed <= table->columnWidth(col) || index.data(Qt::ToolTipRole).toString() == text) continue;
-      findings.push_back(path + ": cell (" + std::to_string(col) + "," + std::to_string(row) + ") cut without its tool tip: " +
-                         Describe_Cut(text, needed, table->columnWidth(col)));
-    }
+    if (table->isColumnHidden(col) || table->columnWidth(col) == 0) continue;
+    for (int row = 0; row < model->rowCount(); ++row)
+      if (!model->index(row, col).data(Qt::DisplayRole).toString().isEmpty()) cells.push_back(model->index(row, col));
+  }
+  const std::map<QPersistentModelIndex, painted::Item_Text> shown = painted::Items_Painted(*table, cells);
+  for (const QModelIndex& index : cells) {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const auto painted = shown.find(index);
+    const QString as_painted = painted == shown.end() ? QString() : painted->second.text;
+    if (as_painted == text || index.data(Qt::ToolTipRole).toString() == text) continue;
+    findings.push_back(path + ": cell (" + std::to_string(index.column()) + "," + std::to_string(index.row()) +
+                       ") cut without its tool tip: \"" + text.toStdString() + "\" painted as \"" + as_painted.toStdString() +
+                       "\" in a column of " + std::to_string(table->columnWidth(index.column())) + " px");
   }
 }
 
-// Every line of a tree (below expanded parents) whole in its column; one that reaches past the tree's
-// edge carries its whole text as tool tip and the horizontal scroll bar reaches its end.
-inline void Check_Tree_Lines(QTreeView* tree, const QModelIndex& parent, const std::string& path, std::vector<std::string>& findings)
+// The lines of a tree below expanded parents, from `parent` on.
+inline void Collect_Tree_Lines(const QTreeView* tree, const QModelIndex& parent, std::vector<QModelIndex>& lines)
 {
   const QAbstractItemModel* model = tree->model();
   for (int row = 0; row < model->rowCount(parent); ++row) {
     const QModelIndex index = model->index(row, 0, parent);
+    lines.push_back(index);
+    if (tree->isExpanded(index)) Collect_Tree_Lines(tree, index, lines);
+  }
+}
+
+// Every line of a tree (below expanded parents) painted whole in its column; one that reaches past
+// the tree's edge carries its whole text as tool tip and the horizontal scroll bar reaches its end.
+inline void Check_Tree_Lines(QTreeView* tree, const std::string& path, std::vector<std::string>& findings)
+{
+  std::vector<QModelIndex> lines;
+  Collect_Tree_Lines(tree, tree->rootIndex(), lines);
+  const std::map<QPersistentModelIndex, painted::Item_Text> shown = painted::Items_Painted(*tree, lines);
+  const QScrollBar* bar = tree->horizontalScrollBar();
+  const int in_sight = tree->viewport()->width();
+  for (const QModelIndex& index : lines) {
     const QString text = index.data(Qt::DisplayRole).toString();
-    const QRect rect = tree->visualRect(index);
-    const int needed = Item_Text_Width(tree, text);
-    const int right = rect.x() + tree->horizontalScrollBar()->value() + needed;
-    const int shown = tree->viewport()->width();
-    if (needed > rect.width()) {
-      findings.push_back(path + ": tree line cut: " + Describe_Cut(text, needed, rect.width()));
-    } else if (right > shown) {
-      const QScrollBar* bar = tree->horizontalScrollBar();
-      if (index.data(Qt::ToolTipRole).toString() != text)
-        findings.push_back(path + ": tree line past the tree's edge without its tool tip: " + Describe_Cut(text, right, shown));
-      if (!bar->isVisibleTo(tree) || bar->maximum() < right - shown)
-        findings.push_back(path + ": tree line past the tree's edge out of the scroll bar's reach: " + Describe_Cut(text, right, shown));
+    if (text.isEmpty()) continue;
+    const auto painted = shown.find(index);
+    if (painted == shown.end() || painted->second.text != text) {
+      const QString as_painted = painted == shown.end() ? QString() : painted->second.text;
+      findings.push_back(path + ": tree line cut: \"" + text.toStdString() + "\" painted as \"" + as_painted.toStdString() + "\"");
+      continue;
     }
-    if (tree->isExpanded(index)) Check_Tree_Lines(tree, index, path, findings);
+    const int end = static_cast<int>(std::ceil(painted->second.at.x() + QFontMetricsF(tree->font()).horizontalAdvance(text)));
+    if (end <= in_sight) continue;
+    if (index.data(Qt::ToolTipRole).toString() != text)
+      findings.push_back(path + ": tree line past the tree's edge without its tool tip: " + Describe_Cut(text, end, in_sight));
+    if (!bar->isVisibleTo(tree) || bar->maximum() < end - in_sight)
+      findings.push_back(path + ": tree line past the tree's edge out of the scroll bar's reach: " + Describe_Cut(text, end, in_sight));
   }
 }
 
@@ -243,10 +275,9 @@ inline void Check_Drop_Down_Items(const Column_Grid* grid, const std::string& pa
     if (grid->Column_Hidden(col) || (editor != Cell_Editor::Fixed_List && editor != Cell_Editor::Editable_List)) continue;
     const int has = grid->columnWidth(col - grid->Fixed_Cols());
     for (const std::string& item : grid->Table().Items(col)) {
-      const int needed = Item_Text_Width(grid, QString::fromStdString(item));
-      if (needed <= has) continue;
-      findings.push_back(path + ": drop-down item of column \"" + grid->Cells(col, 0) + "\" cut: " +
-                         Describe_Cut(QString::fromStdString(item), needed, has));
+      if (!Qt_Cuts_Cell_Text(grid, has, QString::fromStdString(item))) continue;
+      findings.push_back(path + ": drop-down item of column \"" + grid->Cells(col, 0) + "\" cut: \"" + item + "\" in " +
+                         std::to_string(has) + " px");
       break;
     }
   }
@@ -264,7 +295,7 @@ inline void Check_Item_View_Texts(QWidget* widget, const std::string& path, std:
     // Laid out as the event loop lays it out before the user sees it: lines, then scroll bars.
     tree->doItemsLayout();
     QCoreApplication::sendPostedEvents(tree);
-    Check_Tree_Lines(tree, tree->rootIndex(), path, findings);
+    Check_Tree_Lines(tree, path, findings);
   }
 }
 
@@ -286,6 +317,52 @@ inline bool Inside_Item_View(const QWidget* widget, const QWidget* form)
 
 // Two controls that the form places over each other on purpose, by objectName.
 using Name_Pair = std::pair<std::string, std::string>;
+
+inline bool Placed_On_Purpose(const std::set<Name_Pair>& pairs, const std::string& first, const std::string& second)
+{
+  return pairs.count({first, second}) || pairs.count({second, first});
+}
+
+// A panel or bar drawn with a border line all round it (a box, a panel): a plain QFrame, which the
+// sibling check leaves out, with a frame shape other than a line. Each control that reaches onto it
+// lies wholly inside its border line, beside it or placed on it; each control on it lies inside the
+// line too, unless the form places the two over each other on purpose. `widgets` are the visible
+// widgets of `form`.
+inline void Check_Framed_Panel_Edges(const std::vector<QWidget*>& widgets, const QWidget* form, const std::set<Name_Pair>& placed_over_each_other,
+                                     std::vector<std::string>& findings)
+{
+  auto rect_text = [](const QRect& rect) {
+    return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + std::to_string(rect.width()) + "x" + std::to_string(rect.height());
+  };
+  auto shown_control = [form](QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && !widget->isWindow() && Shown_In(widget, form) && Is_Control(widget) ? widget : nullptr;
+  };
+  auto on_purpose = [&placed_over_each_other](const QWidget* a, const QWidget* b) {
+    return Placed_On_Purpose(placed_over_each_other, Name_Of(a), Name_Of(b));
+  };
+  for (QWidget* widget : widgets) {
+    auto* panel = qobject_cast<QFrame*>(widget);
+    if (panel == form || !panel || Is_Control(panel) || panel->frameWidth() == 0 || panel->frameShape() == QFrame::HLine ||
+        panel->frameShape() == QFrame::VLine)
+      continue;
+    const QRect inside_line = panel->contentsRect().translated(panel->pos());
+    for (QObject* object : panel->parentWidget()->children()) {
+      QWidget* beside = shown_control(object);
+      if (!beside || !beside->geometry().intersects(panel->geometry()) || inside_line.contains(beside->geometry()) || on_purpose(beside, panel))
+        continue;
+      findings.push_back(Path_Of(beside, form) + " straddles the edge of " + Name_Of(panel) + " (" + rect_text(beside->geometry()) +
+                         " on " + rect_text(panel->geometry()) + ", inside its border line " + rect_text(inside_line) + ")");
+    }
+    for (QObject* object : panel->children()) {
+      QWidget* on = shown_control(object);
+      if (!on || !panel->rect().contains(on->geometry()) || panel->contentsRect().contains(on->geometry()) || on_purpose(on, panel))
+        continue;
+      findings.push_back(Path_Of(on, form) + " lies on the border line of " + Name_Of(panel) + " (" + rect_text(on->geometry()) +
+                         ", inside the line " + rect_text(panel->contentsRect()) + ")");
+    }
+  }
+}
 
 // Every finding for the visible part of `form`, one line each.
 inline std::vector<std::string> Layout_Findings(QWidget* form, const std::set<Name_Pair>& placed_over_each_other = {})
@@ -329,10 +406,11 @@ inline std::vector<std::string> Layout_Findings(QWidget* form, const std::set<Na
         if (!siblings[a]->geometry().intersects(siblings[b]->geometry())) continue;
         const std::string first = Name_Of(siblings[a]);
         const std::string second = Name_Of(siblings[b]);
-        if (placed_over_each_other.count({first, second}) || placed_over_each_other.count({second, first})) continue;
+        if (Placed_On_Purpose(placed_over_each_other, first, second)) continue;
         findings.push_back(Path_Of(siblings[a], form) + " overlaps " + second);
       }
   }
+  Check_Framed_Panel_Edges(widgets, form, placed_over_each_other, findings);
   return findings;
 }
 

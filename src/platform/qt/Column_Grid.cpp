@@ -61,7 +61,7 @@ class Grid_Model : public QAbstractTableModel {
     if (role == Qt::CheckStateRole && check_box) return text == "Y" ? Qt::Checked : Qt::Unchecked;
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && !check_box) return QString::fromStdString(text);
     if (role == Qt::ToolTipRole && !check_box)
-      return Cut_Text_Tool_Tip(grid_, QString::fromStdString(text), grid_.columnWidth(index.column()));
+      return Cut_Text_Tool_Tip(grid_, QString::fromStdString(text), Cell_Item_Width(grid_, grid_.columnWidth(index.column())));
     return {};
   }
 
@@ -387,7 +387,7 @@ int Column_Grid::Width_To_Fit(int col, const std::vector<std::string>& widest_va
   int width = Header_Text_Width(*horizontalHeader(), QString::fromStdString(cells_.Cells(col, 0)));
   for (const std::string& value : widest_values) {
     const QString text = QString::fromStdString(value);
-    width = std::max(width, fixed ? Header_Text_Width(*verticalHeader(), text) : Item_Text_Width(*this, text));
+    width = std::max(width, fixed ? Header_Text_Width(*verticalHeader(), text) : Cell_Text_Width(*this, text));
   }
   return width;
 }

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <array>
@@ -14,17 +16,40 @@
 
 namespace {
 
-// The style draws an item's text inside a margin of the focus frame's width and one pixel, each side.
+// What the style takes of an item's width from its text: the text rectangle of an item without
+// check box or icon (SE_ItemViewItemText: the text's own box, held to the item, so asked for a text
+// wider than the item) and, inside it, a margin of the focus frame's width and one pixel each side,
+// where the text is drawn.
 int Item_Text_Margins(const QAbstractItemView& view)
 {
-  return 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+  constexpr int Item_Width = 1;  // narrower than any text
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.rect = QRect(0, 0, Item_Width, view.fontMetrics().height());
+  option.features = QStyleOptionViewItem::HasDisplay;
+  option.text = QStringLiteral("W");
+  QStyle* style = view.style();
+  const int text_rect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &view).width();
+  const int text_margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  return Item_Width - text_rect + 2 * text_margin;
 }
+
+// A text's width as an item's text is laid out, in fractions of a pixel, rounded up: the style cuts
+// a text wider than its room by any fraction.
+int Text_Width(const QFontMetricsF& metrics, const QString& text) { return static_cast<int>(std::ceil(metrics.horizontalAdvance(text))); }
 
 }  // namespace
 
+int Cell_Item_Width(const QTableView& table, int column_width) { return column_width - (table.showGrid() ? 1 : 0); }
+
 int Item_Text_Width(const QAbstractItemView& view, const QString& text)
 {
-  return QFontMetrics(view.font()).horizontalAdvance(text) + Item_Text_Margins(view);
+  return Text_Width(QFontMetricsF(view.font()), text) + Item_Text_Margins(view);
+}
+
+int Cell_Text_Width(const QTableView& table, const QString& text)
+{
+  return Item_Text_Width(table, text) + (table.showGrid() ? 1 : 0);
 }
 
 int Header_Text_Width(const QHeaderView& header, const QString& text)
@@ -37,9 +62,9 @@ int Header_Text_Width(const QHeaderView& header, const QString& text)
   return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width();
 }
 
-QString Cut_Text_Tool_Tip(const QAbstractItemView& view, const QString& text, int available)
+QString Cut_Text_Tool_Tip(const QAbstractItemView& view, const QString& text, int item_width)
 {
-  return !text.isEmpty() && Item_Text_Width(view, text) > available ? text : QString();
+  return !text.isEmpty() && Item_Text_Width(view, text) > item_width ? text : QString();
 }
 
 namespace {
@@ -57,7 +82,7 @@ int Depth_Of(const QTreeWidgetItem* item)
 class Line_Widths {
  public:
   explicit Line_Widths(const QTreeWidget& tree)
-      : metrics_(tree.font()), advance_metrics_(tree.font()), margins_(Item_Text_Margins(tree))
+      : metrics_(tree.font()), margins_(Item_Text_Margins(tree))
   {
     advances_.fill(-1);
   }
@@ -66,7 +91,7 @@ class Line_Widths {
   int Of(const QString& text)
   {
     auto known = widths_.constFind(text);
-    if (known == widths_.constEnd()) known = widths_.insert(text, metrics_.horizontalAdvance(text) + margins_);
+    if (known == widths_.constEnd()) known = widths_.insert(text, Text_Width(metrics_, text) + margins_);
     return *known;
   }
 
@@ -79,15 +104,14 @@ class Line_Widths {
     for (QChar c : text) {
       if (c.unicode() >= advances_.size()) return std::nullopt;
       qreal& advance = advances_[c.unicode()];
-      if (advance < 0) advance = advance_metrics_.horizontalAdvance(c);
+      if (advance < 0) advance = metrics_.horizontalAdvance(c);
       width += advance + 1;
     }
     return static_cast<int>(std::ceil(width));
   }
 
  private:
-  QFontMetrics metrics_;
-  QFontMetricsF advance_metrics_;
+  QFontMetricsF metrics_;
   int margins_;
   std::array<qreal, 0x300> advances_;  // Latin letters and signs, measured when first met
   QHash<QString, int> widths_;

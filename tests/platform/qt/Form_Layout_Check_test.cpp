@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,73 @@ TEST_F(Form_Layout_Check_Test, FindsAControlPastItsParentsEdge)
   auto* box = Make<QGroupBox>(&form, "GB_Box", "Box", {8, 8, 200, 100});
   Make<QLineEdit>(box, "E_Wide", "", {150, 30, 100, 21});
   EXPECT_THAT(Layout_Findings(&form), ElementsAre("Form/GB_Box/E_Wide: reaches outside its parent (249,50 in 200x100)"));
+}
+
+namespace {
+
+// A button bar drawn with its border line, as the dialog frame lays it along a form's bottom edge.
+QFrame* Make_Bar(QWidget* form, QFrame::Shape shape = QFrame::StyledPanel)
+{
+  auto* bar = new QFrame(form);
+  bar->setObjectName("P_Button");
+  bar->setFrameShape(shape);
+  bar->setGeometry(0, 100, 300, 40);
+  return bar;
+}
+
+}  // namespace
+
+TEST_F(Form_Layout_Check_Test, FindsAControlBesideAFramedBarThatIsNotWhollyInsideItsBorderLine)
+{
+  struct Case {
+    const char* where;
+    QRect button;  // on the form, beside the bar
+    bool straddles;
+  };
+  const Case cases[] = {
+      {"across the top edge", {71, 99, 112, 28}, true},
+      {"across the bottom edge", {71, 120, 112, 28}, true},
+      {"on the top border line", {71, 100, 112, 28}, true},
+      {"on the left border line", {0, 106, 112, 28}, true},
+      {"over the whole bar", {0, 96, 300, 48}, true},
+      {"inside the border line", {71, 106, 112, 28}, false},
+      {"just above the bar", {71, 72, 112, 28}, false},
+  };
+  for (const Case& c : cases) {
+    QWidget page;
+    page.setObjectName("Form");
+    page.resize(300, 200);
+    Make_Bar(&page);
+    Make<QPushButton>(&page, "Btn_OK", "OK", c.button);
+    const std::vector<std::string> findings = Layout_Findings(&page);
+    if (!c.straddles) {
+      EXPECT_THAT(findings, IsEmpty()) << c.where;
+      continue;
+    }
+    ASSERT_EQ(findings.size(), 1u) << c.where << ::testing::PrintToString(findings);
+    EXPECT_THAT(findings[0], ::testing::StartsWith("Form/Btn_OK straddles the edge of P_Button (" + std::to_string(c.button.x()) + "," +
+                                                   std::to_string(c.button.y()) + " " + std::to_string(c.button.width()) + "x" +
+                                                   std::to_string(c.button.height()) + " on 0,100 300x40, inside its border line "))
+        << c.where;
+    EXPECT_TRUE(Layout_Findings(&page, {{"P_Button", "Btn_OK"}}).empty()) << c.where << ": placed over the bar on purpose";
+  }
+}
+
+TEST_F(Form_Layout_Check_Test, FindsAControlOnAFramedBarThatLiesOnItsBorderLine)
+{
+  QFrame* bar = Make_Bar(&form);
+  Make<QPushButton>(bar, "Btn_OK", "OK", {71, 6, 112, 28});
+  Make<QPushButton>(bar, "Btn_Cancel", "Cancel", {192, 0, 100, 28});
+  ASSERT_GT(bar->contentsRect().top(), 0) << "the style draws the bar's border line";
+  EXPECT_THAT(Layout_Findings(&form), ElementsAre(::testing::StartsWith("Form/P_Button/Btn_Cancel lies on the border line of P_Button (192,0 100x28")));
+
+  // A panel without a border line (the title panel): a control over its edge is no fault of this kind.
+  QWidget plain;
+  plain.setObjectName("Form");
+  plain.resize(300, 200);
+  Make_Bar(&plain, QFrame::NoFrame);
+  Make<QPushButton>(&plain, "Btn_OK", "OK", {71, 99, 112, 28});
+  EXPECT_THAT(Layout_Findings(&plain), IsEmpty());
 }
 
 TEST_F(Form_Layout_Check_Test, FindsGridHeadersCutAndColumnsPastTheGridsEdge)

@@ -12,6 +12,7 @@
 #include "profibus/dialogs/UAddModule.h"
 #include "profibus/dialogs/UAddUsrPrm.h"
 #include "profibus/dialogs/UMoveModule.h"
+#include "support/Form_Layout_Check.h"
 #include "support/Grid_Clicks.h"
 #include "support/Qt_Wait.h"
 #include "support/Temp_Folder.h"
@@ -210,6 +211,40 @@ TEST_F(Slave_Editor_Dialog, ModuleParametersApplyAndDefault)
   page.Apply->click();
   EXPECT_EQ(editor->GSDFile.Selected_Modules[1].Ext_User_Prm_Data_Modify[0], 0);
   EXPECT_EQ(page.List->Cells(4, 1), "Off");
+}
+
+// The type texts a parameter can show: every type, and the bit fields with every pair of bit
+// numbers a byte has.
+std::vector<QString> Every_Type_Text()
+{
+  std::vector<QString> texts;
+  for (int type = 338; type <= 343; ++type) texts.push_back(QString::fromStdString(Lang(type)));
+  for (int start = 0; start <= 7; ++start) {
+    texts.push_back(QString::fromStdString(Lang(336)) + QString("(%1)").arg(start));
+    for (int stop = start; stop <= 7; ++stop) texts.push_back(QString::fromStdString(Lang(337)) + QString("(%1-%2)").arg(start).arg(stop));
+  }
+  return texts;
+}
+
+TEST_F(Slave_Editor_Dialog, TheTypeColumnsHoldEveryTypeTextAndTheNameColumnsTakeTheRest)
+{
+  Open(New_Slave());
+  Insert_Available(2);
+  for (auto [page, tab] : {std::pair{editor->Module_Page, editor->AdvTabSheet2}, std::pair{editor->User_Page, editor->AdvTabSheet4}}) {
+    Show_Tab(tab);
+    QApplication::processEvents();  // the stretched column laid out
+    Column_Grid& list = *page->List;
+    const std::string name = list.objectName().toStdString();
+    for (const QString& text : Every_Type_Text())
+      EXPECT_FALSE(form_check::Qt_Cuts_Cell_Text(&list, list.columnWidth(1), text)) << name << ": \"" << text.toStdString() << "\" cut";
+    int others = 0;
+    for (int col = 0; col < list.model()->columnCount(); ++col) others += col == 2 ? 0 : list.columnWidth(col);
+    EXPECT_EQ(list.columnWidth(2), list.viewport()->width() - others) << name << ": \"Name\" takes the rest";
+    // Bit numbers past a byte's, from a file that gives them: the cell is cut, its tool tip whole.
+    list.Set_Cells(1, 1, "BitArea(12-15)");
+    ASSERT_TRUE(form_check::Qt_Cuts_Cell_Text(&list, list.columnWidth(1), "BitArea(12-15)"));
+    EXPECT_EQ(list.model()->index(0, 1).data(Qt::ToolTipRole).toString(), "BitArea(12-15)") << name;
+  }
 }
 
 TEST_F(Slave_Editor_Dialog, ModuleMadeByHandIsAddedAndChangedInItsSlot)

@@ -397,10 +397,10 @@ std::string Cut_Values(Column_Grid* grid, const std::vector<std::pair<int, std::
 {
   std::string cut;
   for (const auto& [col, value] : values) {
-    const int needed = form_check::Item_Text_Width(grid, QString::fromStdString(value));
     const int has = grid->Column_Hidden(col) ? 0 : grid->Col_Width(col);  // also for a grid on a page not shown
-    if (needed > has) cut += "\n  " + grid->objectName().toStdString() + " \"" + grid->Cells(col, 0) + "\": \"" + value + "\" needs " +
-                             std::to_string(needed) + " px, has " + std::to_string(has);
+    if (form_check::Qt_Cuts_Cell_Text(grid, has, QString::fromStdString(value)))
+      cut += "\n  " + grid->objectName().toStdString() + " \"" + grid->Cells(col, 0) + "\": \"" + value + "\" cut in " +
+             std::to_string(has) + " px";
   }
   return cut;
 }
