@@ -294,4 +294,51 @@ TEST_F(Editor_Journey, AMakersLongModuleNamesAndAPrmDataLineWiderThanTheTreeAreR
   EXPECT_TRUE(journey_.Left_Running());
 }
 
+TEST_F(Editor_Journey, EveryTreeLineIsReadWholeAfterAddModifyAndRemoveSlave)
+{
+  std::filesystem::create_directories(Project("bin"));
+  Open_At_Start();
+  const std::string source = journey_.Path("maker_slave.gsd");
+  ASSERT_TRUE(Write_File_Atomic(source, Expect_File_Bytes(Maker_Fixture)));
+  journey_.Run([&](Journey& user) {
+    Open_Network_Page(user);
+    // The second slave from the project's copy of the file, as a user picks a file already there.
+    for (const auto& [id, file] : {std::pair{"5", source}, std::pair{"6", Project("GSD_File/maker_slave.gsd")}}) {
+      SCOPED_TRACE(std::string("add slave ") + id);
+      Add_Slave_From(user, file);
+      user.Type("E_ID", id);
+      user.Click(slave_editor::Insert_All_Modules);
+      user.Click("Btn_OK");
+      user.Wait_For_Window("FPROFI_Network");
+      EXPECT_EQ(Unreadable_Texts(user, FPROFI_Network), std::vector<std::string>{});
+    }
+    {
+      SCOPED_TRACE("modify slave 5: its user parameters change, and with them its Prm Data line");
+      Click_Slave_Node(user, 0);
+      user.Click(network_page::Modify_Slave);
+      user.Wait_For_Window("FProfi_Dev");
+      user.Pick(slave_editor::Pages, "User Parameters");
+      user.Click_Cell("ACG_User_Prm", 1, 1);
+      user.Type("E_New_User_Prm_Val", "3");
+      user.Press_Key(Qt::Key_Return);
+      user.Click("Btn_OK");
+      user.Wait_For_Window("FPROFI_Network");
+      EXPECT_EQ(Unreadable_Texts(user, FPROFI_Network), std::vector<std::string>{});
+    }
+    {
+      SCOPED_TRACE("remove slave 6");
+      Click_Slave_Node(user, 1);
+      user.Click(network_page::Remove_Slave);
+      EXPECT_EQ(Unreadable_Texts(user, FPROFI_Network), std::vector<std::string>{});
+    }
+    user.Click("Btn_OK");
+    Expect_Still_Running(user, "the network page's OK");
+    Open_Network_Page(user);
+    EXPECT_EQ(Unreadable_Texts(user, FPROFI_Network), std::vector<std::string>{}) << "opened again";
+    EXPECT_EQ(user.On_Gui([] { return FPROFI_Network->TW->topLevelItem(0)->childCount(); }), 1);
+    EXPECT_TRUE(user.Boxes().empty());
+  });
+  EXPECT_TRUE(journey_.Left_Running());
+}
+
 }  // namespace
