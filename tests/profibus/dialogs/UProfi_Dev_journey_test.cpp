@@ -37,6 +37,16 @@ class Editor_Journey : public ::testing::Test {
     ASSERT_TRUE(Write_Setting_File(stored, journey_.Folder().Path(), 13));
   }
   std::string Project(const std::string& name) { return journey_.Path("PROJECTS/Plant/" + name); }
+  // The project "Plant" open at start, with its "bin" folder, and a copy of the GSD file `fixture` in
+  // the program folder for the user to pick; gives that copy's path.
+  std::string Open_At_Start_With(const std::string& fixture)
+  {
+    std::filesystem::create_directories(Project("bin"));
+    Open_At_Start();
+    const std::string source = journey_.Path(std::filesystem::path(fixture).filename().string());
+    EXPECT_TRUE(Write_File_Atomic(source, Expect_File_Bytes(fixture)));
+    return source;
+  }
 
   Journey journey_;
 };
@@ -165,10 +175,7 @@ void Enter_New_Value(Journey& user, const std::string& edit, const QString& text
 
 TEST_F(Editor_Journey, EnterInANewValueAppliesItOnBothParameterPagesAndTheEditorStaysOpen)
 {
-  std::filesystem::create_directories(Project("bin"));
-  Open_At_Start();
-  const std::string source = journey_.Path("editor_slave.gsd");
-  ASSERT_TRUE(Write_File_Atomic(source, Expect_File_Bytes(Fixture)));
+  const std::string source = Open_At_Start_With(Fixture);
   journey_.Run([&](Journey& user) {
     Open_Network_Page(user);
     Add_Slave_From(user, source);
@@ -232,10 +239,7 @@ std::vector<std::string> Unreadable_Texts(Journey& user, QWidget* form)
 
 TEST_F(Editor_Journey, AMakersLongModuleNamesAndAPrmDataLineWiderThanTheTreeAreReadWhole)
 {
-  std::filesystem::create_directories(Project("bin"));
-  Open_At_Start();
-  const std::string source = journey_.Path("maker_slave.gsd");
-  ASSERT_TRUE(Write_File_Atomic(source, Expect_File_Bytes(Maker_Fixture)));
+  const std::string source = Open_At_Start_With(Maker_Fixture);
   journey_.Run([&](Journey& user) {
     Open_Network_Page(user);
     Add_Slave_From(user, source);
@@ -296,10 +300,7 @@ TEST_F(Editor_Journey, AMakersLongModuleNamesAndAPrmDataLineWiderThanTheTreeAreR
 
 TEST_F(Editor_Journey, EveryTreeLineIsReadWholeAfterAddModifyAndRemoveSlave)
 {
-  std::filesystem::create_directories(Project("bin"));
-  Open_At_Start();
-  const std::string source = journey_.Path("maker_slave.gsd");
-  ASSERT_TRUE(Write_File_Atomic(source, Expect_File_Bytes(Maker_Fixture)));
+  const std::string source = Open_At_Start_With(Maker_Fixture);
   journey_.Run([&](Journey& user) {
     Open_Network_Page(user);
     // The second slave from the project's copy of the file, as a user picks a file already there.
