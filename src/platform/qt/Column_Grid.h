@@ -5,7 +5,8 @@
 // the column headers) and, with one fixed column, column 0 shown as the fixed column at the left
 // (the row numbers). RowCount and ColCount count both. Each column has an editor kind (text, fixed
 // drop-down list, editable drop-down, check box holding "Y"/"N") and its items, a width, and may be
-// hidden or read-only. A cell whose text is wider than its column shows the whole text as its tool tip.
+// hidden or read-only. A cell whose text the grid paints cut (platform/qt/Item_Text_Fit.h) shows the
+// whole text as its tool tip.
 //
 // The signals fire on the user's actions only: filling cells, counts or the current row from code
 // fires nothing.
@@ -70,7 +71,8 @@ class Column_Grid : public QTableView, private Grid_Observer {
   // A width of 0 keeps the column out of sight, as hiding it does.
   void Set_Col_Width(int col, int width);
   // The width that shows the column's header, as it stands now, and each of `widest_values` whole
-  // (in the fixed column: as row headers); Fit_Col_Width gives the column that width.
+  // in its cells, grid line included (in the fixed column: as row headers); Fit_Col_Width gives the
+  // column that width.
   int Width_To_Fit(int col, const std::vector<std::string>& widest_values = {}) const;
   void Fit_Col_Width(int col, const std::vector<std::string>& widest_values = {});
   // The column `col` (not the fixed one) takes the room the other columns leave; -1: none does.

@@ -38,9 +38,12 @@ int Item_Text_Margins(const QAbstractItemView& view)
 // a text wider than its room by any fraction.
 int Text_Width(const QFontMetricsF& metrics, const QString& text) { return static_cast<int>(std::ceil(metrics.horizontalAdvance(text))); }
 
+// The pixel of each column that the table's grid line takes, when the grid is shown.
+int Grid_Line(const QTableView& table) { return table.showGrid() ? 1 : 0; }
+
 }  // namespace
 
-int Cell_Item_Width(const QTableView& table, int column_width) { return column_width - (table.showGrid() ? 1 : 0); }
+int Cell_Item_Width(const QTableView& table, int column_width) { return column_width - Grid_Line(table); }
 
 int Item_Text_Width(const QAbstractItemView& view, const QString& text)
 {
@@ -49,7 +52,7 @@ int Item_Text_Width(const QAbstractItemView& view, const QString& text)
 
 int Cell_Text_Width(const QTableView& table, const QString& text)
 {
-  return Item_Text_Width(table, text) + (table.showGrid() ? 1 : 0);
+  return Item_Text_Width(table, text) + Grid_Line(table);
 }
 
 int Header_Text_Width(const QHeaderView& header, const QString& text)

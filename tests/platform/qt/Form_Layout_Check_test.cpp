@@ -8,13 +8,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -210,6 +213,22 @@ TEST_F(Form_Layout_Check_Test, FindsCellsCutWithoutTheirToolTipAndDropDownItemsW
 
   table->item(0, 0)->setToolTip("DIAGNOSTIC MODULE WITH MAINTENANCE");
   grid->Fit_Col_Width(1, grid->Table().Items(1));
+  EXPECT_THAT(Layout_Findings(&form), IsEmpty());
+}
+
+TEST_F(Form_Layout_Check_Test, FindsACellCutByTheGridLineThatItsTextWidthAndMarginsWouldHold)
+{
+  auto* table = new QTableWidget(1, 1, &form);
+  table->setObjectName("ACG_User_Prm");
+  table->setGeometry(8, 8, 200, 90);
+  table->setItem(0, 0, new QTableWidgetItem("BitArea(4-7)"));
+  const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+  const int text_and_margins = static_cast<int>(std::ceil(QFontMetricsF(table->font()).horizontalAdvance("BitArea(4-7)"))) + margins;
+  form.show();
+  table->setColumnWidth(0, text_and_margins);
+  EXPECT_THAT(Layout_Findings(&form), ElementsAre("Form/ACG_User_Prm: cell (0,0) cut without its tool tip: \"BitArea(4-7)\" painted as "
+                                                  "\"BitArea(4\u2026\" in a column of " + std::to_string(text_and_margins) + " px"));
+  table->setColumnWidth(0, text_and_margins + 1);  // and the grid line
   EXPECT_THAT(Layout_Findings(&form), IsEmpty());
 }
 
