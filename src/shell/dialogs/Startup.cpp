@@ -27,6 +27,7 @@
 #include "platform/Kept_Memory.h"
 #include "platform/qt/Desktop_Link.h"
 #include "platform/qt/Dialog_Font.h"
+#include "platform/qt/Fill_Thread.h"
 #include "platform/qt/Save_Dialog.h"
 #include "profibus/dialogs/UAddModule.h"
 #include "profibus/dialogs/UAddUsrPrm.h"
@@ -258,6 +259,7 @@ void Start_Windows(const std::string& exe_dir)
 {
   Create_Main_Window(exe_dir);
   Show_Painted(*FFabrivoneFirmWare);
+  Keep_One_Fill_Thread();  // the first page with a tall scroll bar starts no threads of its own
   Fault_In_Heap(Dialogs_Heap_Bytes);
   Create_Other_Dialogs();
   // Opening any modal dialog polishes every window's controls that are not polished yet: done here,

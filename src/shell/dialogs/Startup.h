@@ -21,6 +21,7 @@ void Set_Application_Rules(QApplication& app);
 void Create_All_Dialogs(const std::string& exe_dir);
 // The program's start-up: Create_All_Dialogs, with the main window shown and painted as soon as it is
 // built (settings read, language loaded, last project restored), before the other dialogs are created
-// in their order. The user's input waits in the queue until every dialog exists.
+// in their order, and Keep_One_Fill_Thread in between. The user's input waits in the queue until every
+// dialog exists.
 void Start_Windows(const std::string& exe_dir);
 void Free_All_Dialogs();

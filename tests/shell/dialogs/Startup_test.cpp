@@ -10,6 +10,7 @@
 #include "shell/UPargen_File.h"
 #include "shell/dialogs/Startup.h"
 #include "shell/dialogs/UFabrivoneFirmWare.h"
+#include "support/Process_Threads.h"
 #include "support/Temp_Folder.h"
 #include "support/Widget_Finder.h"
 
@@ -20,8 +21,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
+#include <set>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -113,6 +116,19 @@ TEST_F(Startup_Test, StartWindowsPaintsTheMainWindowAndThenCreatesEveryFormInIts
       "FSet_SDO_Client_Access", "FSet_SDO_Server_Access", "FBACnetAccess", "FBootCAN", "FCAN_Rec_Frames",
       "FRec_Info",         "FCAN_Send_Frame", "F_Sen_Info",       "FBoot"};
   EXPECT_EQ(order.Forms(), spec_order);
+}
+
+// Qt fills a tall scroll bar (the network page's tree) in tasks of 64 lines on its thread pool: the
+// thread that runs them is there once the program has started, so that no page's first paint starts one.
+TEST_F(Startup_Test, StartWindowsStartsTheThreadThatTallFillsRunOn)
+{
+  Start_Windows(dir.string());
+  const std::set<std::string> threads = Process_Threads();
+  QScrollBar bar(Qt::Vertical);
+  bar.setRange(0, 1000);
+  bar.resize(16, 400);
+  EXPECT_FALSE(bar.grab().isNull());
+  EXPECT_EQ(Process_Threads(), threads);
 }
 
 TEST_F(Startup_Test, CreatesTheFoldersAndRestoresTheLastProjectInTheChosenLanguage)
