@@ -10,8 +10,8 @@ foreach(bench compiler_bench gsd_decode_bench updater_bench)
   endif()
 endforeach()
 
-# The dialog benchmarks run the configurator's forms themselves, on the offscreen platform: the
-# start-up, the network page and the slave editor.
+# The dialog benchmarks run the configurator's forms themselves, on the offscreen platform unless another
+# is asked for: the start-up, the network page and the slave editor.
 foreach(bench network_page_bench slave_editor_bench startup_bench)
   if(TARGET ${bench})
     target_link_libraries(${bench} PRIVATE shell_dialogs)

@@ -3,8 +3,8 @@
 // and painted, in CPU time of the process. The click does what the user's does: the slave's GSD copy
 // read and decoded, the stored selection rebuilt, every page filled, the editor laid out and drawn.
 // Each iteration opens the editor and closes it with Cancel; first_ms is the first opening. Beside it,
-// in every iteration, a bare Qt dialog with a dozen buttons is opened and painted the same way
-// (bare_ms); ratio is the editor's mean over the bare dialog's.
+// in every iteration, a bare Qt dialog of the editor's size with a dozen buttons is opened and painted the
+// same way (bare_ms, bare_first_ms); ratio is the editor's mean over the bare dialog's.
 #include "Dialog_Bench_Main.h"
 #include "Large_Project.h"
 #include "Paint_Wait.h"

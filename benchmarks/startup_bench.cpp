@@ -12,6 +12,7 @@
 // paint, loading the program included). Ratios are taken run by run, each of a pair started in the
 // same moment, so that a machine busy for a while moves both sides of a ratio alike.
 #include "Paint_Wait.h"
+#include "Run_Self.h"
 #include "platform/File_Io.h"
 #include "platform/Message_Box.h"
 #include "platform/qt/Qt_Message_Box.h"
@@ -24,20 +25,13 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -46,26 +40,6 @@ namespace {
 //   startup_bench --fill /tmp/f && valgrind --tool=callgrind startup_bench --start-once configurator /tmp/f
 constexpr const char* Child_Flag = "--start-once";
 constexpr const char* Fill_Flag = "--fill";
-
-// Notes the process's CPU time when the first window that the window system exposes has been painted.
-class Timed_Application : public QApplication {
- public:
-  Timed_Application(int& argc, char** argv) : QApplication(argc, argv) {}
-  double Painted_At() const { return painted_at_; }
-
-  bool notify(QObject* receiver, QEvent* event) override
-  {
-    const bool handled = QApplication::notify(receiver, event);
-    if (painted_at_ < 0 && event->type() == QEvent::Expose) {
-      auto* window = qobject_cast<QWindow*>(receiver);
-      if (window && window->isExposed()) painted_at_ = Process_Cpu_Ms();
-    }
-    return handled;
-  }
-
- private:
-  double painted_at_ = -1;
-};
 
 // A program folder as a user's: the settings name the last project and a language whose file holds
 // every text.
@@ -132,26 +106,8 @@ struct Child_Run {
 Child_Run Run_Child(const std::string& mode, const std::string& folder)
 {
   Child_Run run;
-  int out[2];
-  if (pipe(out) != 0) return run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string self = "/proc/self/exe";
-  std::string flag = Child_Flag, mode_arg = mode, folder_arg = folder;
-  char* args[] = {self.data(), flag.data(), mode_arg.data(), folder_arg.data(), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
   std::string text;
-  char buffer[128];
-  for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-  close(out[0]);
-  int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return run;
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+  run.ok = Run_Self({Child_Flag, mode, folder}, text) &&
            std::sscanf(text.c_str(), "%lf %lf %lf", &run.painted_ms, &run.ready_ms, &run.process_ms) == 3;
   return run;
 }
@@ -203,8 +159,7 @@ BENCHMARK(Start_Up_Beside_Bare_Window)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-  // Qt's offscreen platform unless another is asked for (QT_QPA_PLATFORM=xcb under an X server).
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  Use_Offscreen_Unless_Asked();
   if (argc == 4 && std::strcmp(argv[1], Child_Flag) == 0) {
     int qt_argc = 1;
     return std::strcmp(argv[2], "bare") == 0 ? Start_Bare_Window(qt_argc, argv) : Start_Configurator(qt_argc, argv, argv[3]);
