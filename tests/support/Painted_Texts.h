@@ -124,4 +124,12 @@ inline std::map<QPersistentModelIndex, Item_Text> Items_Painted(QAbstractItemVie
   return painted;
 }
 
+// What the item `index` of `view` shows, as painted; empty when it paints no text.
+inline QString Item_Painted(QAbstractItemView& view, const QModelIndex& index)
+{
+  const auto painted = Items_Painted(view, {index});
+  const auto item = painted.find(index);
+  return item == painted.end() ? QString() : item->second.text;
+}
+
 }  // namespace painted

@@ -23,6 +23,7 @@ namespace {
 constexpr int Client_Width = 640;
 constexpr int Client_Height = 500;
 constexpr int Panel_Width = 200;
+constexpr int Panel_Button_Left = 12;
 constexpr int Panel_Button_Width = 176;
 constexpr int Button_Height = 28;
 constexpr int Group_Top = 222;
@@ -36,14 +37,14 @@ QFrame* Group_Shape(QWidget* parent, const char* name)
 
 QPushButton* Panel_Button(QWidget* parent, const char* name, int top)
 {
-  return Place<QPushButton>(parent, name, 12, top, Panel_Button_Width, Button_Height);
+  return Place<QPushButton>(parent, name, Panel_Button_Left, top, Panel_Button_Width, Button_Height);
 }
 
 // The caption at the top of a group's frame, inside the frame's line: it ends where the buttons end.
 QLabel* Group_Label(QWidget* parent, const char* name)
 {
   constexpr int Left = 16;
-  return Place<QLabel>(parent, name, Left, Group_Top + 1, 12 + Panel_Button_Width - Left, 16);
+  return Place<QLabel>(parent, name, Left, Group_Top + 1, Panel_Button_Left + Panel_Button_Width - Left, 16);
 }
 
 QFileDialog* Make_Open_GSD(QWidget* parent)

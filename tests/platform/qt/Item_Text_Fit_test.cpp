@@ -98,17 +98,10 @@ class Fit_With_Hinting : public ::testing::TestWithParam<Hinting> {};
 
 QString Painted_Cell(Column_Grid& grid, int col, int row)
 {
-  const QModelIndex index = grid.model()->index(row - 1, col - grid.Fixed_Cols());
-  const auto painted = painted::Items_Painted(grid, {index});
-  return painted.count(index) ? painted.at(index).text : QString();
+  return painted::Item_Painted(grid, grid.model()->index(row - 1, col - grid.Fixed_Cols()));
 }
 
-QString Painted_Line(QTreeWidget& tree, QTreeWidgetItem* line)
-{
-  const QModelIndex index = tree.indexFromItem(line);
-  const auto painted = painted::Items_Painted(tree, {index});
-  return painted.count(index) ? painted.at(index).text : QString();
-}
+QString Painted_Line(QTreeWidget& tree, QTreeWidgetItem* line) { return painted::Item_Painted(tree, tree.indexFromItem(line)); }
 
 }  // namespace
 
